@@ -1,0 +1,241 @@
+#include "frmstart.h"
+
+#include "application.h"
+#include "casting/frmmain.h"
+#include "casting/linedisplay.h"
+#include "links/frmabout.h"
+#include "links/menus.h"
+#include "links/updatereminder.h"
+#include "links/weblinks.h"
+#include "namefilter.h"
+#include "widgets/centre.h"
+#include "widgets/controls.h"
+#include "widgets/fonts.h"
+#include "widgets/linklabel.h"
+#include "widgets/pictures.h"
+#include "widgets/twips.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Vorlin");
+
+} // namespace
+
+FrmStart::FrmStart(Application &app) : FormWindow(app.openForms()), m_app(app)
+{
+    setObjectName(QStringLiteral("frmStart"));
+    setWindowTitle(QStringLiteral("Vorlin v1.15"));
+    setFont(fonts::verdana(9.75));
+    buildControls();
+    buildMenus();
+}
+
+void FrmStart::buildControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    controls::setBackground(client, controls::kWhite);
+    setCentralWidget(client);
+
+    promotion::createForumLabel(client, 495, 90, 5520, 465);
+
+    auto *blurb = controls::label(client, "lblBlurb", QLatin1String(promotion::Blurb),
+                                  {270, 720, 5775, 615}, fonts::verdana(8.25, true));
+    blurb->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    blurb->setWordWrap(true);
+
+    const QFont captionFont = fonts::verdana(9.75, true);
+    QLabel *nameCaption =
+        controls::autoSizeLabel(client, "lblName", QStringLiteral("Name:"), 150, 1410, captionFont);
+    QLabel *questionCaption = controls::autoSizeLabel(
+        client, "lblQuestion", QStringLiteral("Question:"), 150, 1860, captionFont);
+
+    txtName = new QLineEdit(client);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    placeTwips(txtName, 1290, 1410, 5055, 360);
+    txtName->installEventFilter(this);
+    nameCaption->setBuddy(txtName);
+
+    txtQuestion = new QPlainTextEdit(client);
+    txtQuestion->setObjectName(QStringLiteral("txtQuestion"));
+    txtQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtQuestion->setTabChangesFocus(true);
+    placeTwips(txtQuestion, 1290, 1800, 5055, 1245);
+    questionCaption->setBuddy(txtQuestion);
+
+    for (QWidget *widget : std::initializer_list<QWidget *>{nameCaption, questionCaption, txtName,
+                                                            txtQuestion})
+        controls::setTextColour(widget, controls::kOlive);
+
+    constexpr int coinTops[] = {750, 1680, 2610};
+    for (int coin = 0; coin < 3; ++coin) {
+        const QByteArray name = "picDecoration" + QByteArray::number(coin);
+        pictures::show(controls::picture(client, name.constData(), 6450, coinTops[coin]),
+                       pictures::builtInCoin());
+    }
+
+    auto *exit = controls::button(client, "cmdExit", QStringLiteral("&Exit"),
+                                  {3690, 3120, 1305, 405}, font());
+    connect(exit, &QPushButton::clicked, this, &FrmStart::cmdExit_Click);
+    auto *proceed = controls::button(client, "cmdProceed", QStringLiteral("&Next"),
+                                     {5070, 3120, 1305, 405}, fonts::verdana(9.75, true));
+    connect(proceed, &QPushButton::clicked, this, &FrmStart::cmdProceed_Click);
+
+    QFrame *brandFrame = controls::frame(client, "fraFullBrand", {-22, 3550, 7425, 855},
+                                         controls::kWhite);
+    m_brand = promotion::createBrandLabels(brandFrame, 120, 165, 7185, 615);
+    connect(m_brand.fullBrand, &LinkLabel::clicked, this,
+            [this] { openPage(page::FullyBranded); });
+    connect(m_brand.coBrand, &LinkLabel::clicked, this, [this] { openPage(page::CoBrand); });
+
+    setTabOrder(txtName, txtQuestion);
+    setTabOrder(txtQuestion, proceed);
+    setTabOrder(proceed, exit);
+
+    setFixedSize(twips(7380), twips(4410) + menuBar()->sizeHint().height());
+}
+
+void FrmStart::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction *next = file->addAction(QStringLiteral("&Next"));
+    next->setObjectName(QStringLiteral("mnuNext"));
+    connect(next, &QAction::triggered, this, &FrmStart::mnuNext_Click);
+    file->addSeparator();
+    QAction *exit = file->addAction(QStringLiteral("&Exit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, &FrmStart::mnuExit_Click);
+
+    menus::addHelpAndDonate(menuBar(), {[this](const char *key) { openPage(key); },
+                                        [this] { FrmAbout::showModal(m_app.services(), this); }});
+}
+
+void FrmStart::openPage(const char *pageKey)
+{
+    OpenWebPage(m_app.services().browser, QLatin1String(pageKey));
+}
+
+void FrmStart::resetToDesign()
+{
+    txtName->clear();
+    txtQuestion->clear();
+    m_brand.coBrand->raise();
+    txtName->setFocus();
+    centreOnScreen(this);
+}
+
+void FrmStart::showForNewReading()
+{
+    if (isOpen())
+        show();
+    else
+        openForm();
+}
+
+bool FrmStart::mayShow() const
+{
+    return !m_app.isEnding();
+}
+
+void FrmStart::Form_Load()
+{
+    ShowUpdateReminder(m_app.services());
+    const QFileInfo pics(m_app.services().programFolder + QLatin1String("/pics"));
+    if (pics.isDir())
+        return;
+    m_app.services().dialogs.message(
+        this, platform::Icon::Information, platform::Buttons::Ok, kTitle,
+        QStringLiteral("Files Needed To Run Vorlin Are Missing\rPlease Reinstall Software."));
+    m_app.EndApplication();
+}
+
+bool FrmStart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtName && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // Tab moves the focus; only keys that type a character reach the filter.
+        if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
+            int keyChar = key->text().at(0).unicode();
+            txtName_KeyPress(keyChar);
+            if (keyChar == 0)
+                return true;
+        }
+    }
+    return FormWindow::eventFilter(watched, event);
+}
+
+void FrmStart::txtName_KeyPress(int &keyChar)
+{
+    if (isAcceptedNameCharacter(keyChar))
+        return;
+    keyChar = 0;
+    m_app.services().dialogs.message(this, platform::Icon::None, platform::Buttons::Ok, kTitle,
+                                     QStringLiteral("Please Enter Only Characters"));
+    txtName->setFocus();
+}
+
+void FrmStart::proceed(NextBy by)
+{
+    const platform::Icon icon =
+        by == NextBy::Button ? platform::Icon::Critical : platform::Icon::None;
+    auto &dialogs = m_app.services().dialogs;
+    if (txtName->text().isEmpty()) {
+        dialogs.message(this, icon, platform::Buttons::Ok, kTitle,
+                        QStringLiteral("Please Enter Your Name"));
+        txtName->setFocus();
+        return;
+    }
+    if (txtQuestion->toPlainText().isEmpty()) {
+        dialogs.message(this, icon, platform::Buttons::Ok, kTitle,
+                        QStringLiteral("Please Enter Your Question"));
+        txtQuestion->setFocus();
+        return;
+    }
+    userName = trimBlanks(txtName->text());
+    userQuestion = trimBlanks(txtQuestion->toPlainText());
+    m_app.readingForm().openForm();
+    if (by == NextBy::Menu) {
+        hide();
+        return;
+    }
+    m_closingForNext = true;
+    closeForm();
+    m_closingForNext = false;
+}
+
+void FrmStart::cmdProceed_Click()
+{
+    proceed(NextBy::Button);
+}
+
+void FrmStart::mnuNext_Click()
+{
+    proceed(NextBy::Menu);
+}
+
+void FrmStart::cmdExit_Click()
+{
+    closeForm();
+}
+
+void FrmStart::mnuExit_Click()
+{
+    cmdExit_Click();
+}
+
+void FrmStart::Form_Unload()
+{
+    if (m_closingForNext)
+        return;
+    m_app.readingForm().runExitCommand();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "links/promotion.h"
+#include "widgets/formwindow.h"
+
+class Application;
+class QLineEdit;
+class QPlainTextEdit;
+
+// The start form: the name and question of the next reading.
+class FrmStart : public FormWindow
+{
+    Q_OBJECT
+
+public:
+    explicit FrmStart(Application &app);
+
+    // Written by Next just before the reading form opens; kept while the
+    // form is closed.
+    QString userName;
+    QString userQuestion;
+
+    // Start Again: shows the form again if it was only hidden, otherwise
+    // opens it afresh.
+    void showForNewReading();
+
+    void txtName_KeyPress(int &keyChar);
+    void cmdProceed_Click();
+    void mnuNext_Click();
+    void cmdExit_Click();
+    void mnuExit_Click();
+
+protected:
+    void resetToDesign() override;
+    void Form_Load() override;
+    void Form_Unload() override;
+    [[nodiscard]] bool mayShow() const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class NextBy { Button, Menu };
+
+    void buildControls();
+    void buildMenus();
+    void proceed(NextBy by);
+    void openPage(const char *pageKey);
+
+    Application &m_app;
+    bool m_closingForNext = false;
+    QLineEdit *txtName = nullptr;
+    QPlainTextEdit *txtQuestion = nullptr;
+    promotion::BrandLabels m_brand;
+};

@@ -1,0 +1,284 @@
+#include "frmmain.h"
+
+#include "app/application.h"
+#include "app/frmstart.h"
+#include "catalogue/hexagramcatalogue.h"
+#include "links/frmabout.h"
+#include "links/menus.h"
+#include "links/weblinks.h"
+#include "tarot/frmtarotiching.h"
+#include "widgets/controls.h"
+#include "widgets/fonts.h"
+#include "widgets/linklabel.h"
+#include "widgets/pictures.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using controls::Rect;
+
+namespace {
+
+constexpr std::array<int, 6> kRowTops = {150, 420, 690, 960, 1230, 1500};
+
+QString coinFile(const QString &programFolder, bool heads)
+{
+    return programFolder + (heads ? QLatin1String("/pics/heads.jpg")
+                                  : QLatin1String("/pics/tails.jpg"));
+}
+
+} // namespace
+
+FrmMain::FrmMain(Application &app) : FormWindow(app.openForms()), m_app(app)
+{
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(QStringLiteral("Vorlin v1.15"));
+    setFont(fonts::verdana(8.25));
+    buildControls();
+    buildMenus();
+}
+
+void FrmMain::buildControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    const QFont heading = fonts::verdana(9.75, true, true);
+    const QFont boxFont = fonts::verdana(9.75);
+
+    auto *forum = promotion::createForumLabel(client, 450, 0, 9390, 195);
+    connect(forum, &LinkLabel::clicked, this, [this] { openPage(page::Home); });
+
+    auto *blurb = controls::label(client, "lblBlurb", QLatin1String(promotion::Blurb),
+                                  {60, 360, 7095, 615}, fonts::verdana(8.25, true));
+    blurb->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    blurb->setWordWrap(true);
+
+    txtUserInfo = controls::readOnlyBox(client, "txtUserInfo", {7380, 540, 2835, 2355}, boxFont);
+
+    QFrame *first = controls::frame(client, "fraHexagram1", {60, 1050, 1920, 1845},
+                                    controls::kWhite);
+    QFrame *second = controls::frame(client, "fraHaxagram2", {5340, 1050, 1920, 1845},
+                                     controls::kWhite);
+    for (int n = 1; n <= 12; ++n) {
+        // Label1..Label6 run top to bottom in the first frame, Label7..Label12
+        // bottom to top in the second.
+        const bool inFirst = n <= 6;
+        const int top = inFirst ? kRowTops[n - 1] : kRowTops[12 - n];
+        const QByteArray name = "Label" + QByteArray::number(n);
+        QLabel *row = controls::label(inFirst ? first : second, name.constData(), QString(),
+                                      {60, top, 1800, 285}, fonts::arialBlack(12));
+        row->setAlignment(Qt::AlignCenter);
+        controls::setTextColour(row, controls::kOlive);
+        controls::setBackground(row, controls::kWhite);
+        m_lineLabels[n - 1] = row;
+    }
+
+    QFrame *coins = controls::frame(client, "fraCoins", {1995, 1140, 3315, 1635},
+                                    controls::kWhite);
+    constexpr int coinLefts[] = {90, 1170, 2280};
+    for (int coin = 0; coin < kCoinsPerToss; ++coin) {
+        const QByteArray name = "picCoin" + QByteArray::number(coin);
+        picCoin[coin] = controls::picture(coins, name.constData(), coinLefts[coin], 60);
+    }
+    cmdToss = controls::button(coins, "cmdToss", QStringLiteral("&Toss Coins"),
+                               {720, 1140, 1815, 405}, fonts::verdana(9.75, true));
+    connect(cmdToss, &QPushButton::clicked, this, &FrmMain::cmdToss_Click);
+
+    QLabel *judgementHeading = controls::label(client, "lblJudgementHeading",
+                                               QStringLiteral("The Judgement:"),
+                                               {60, 3120, 1740, 300}, heading);
+    lblJudgement = controls::label(client, "lblJudgement", QString(), {1830, 3120, 7815, 300},
+                                   fonts::verdana(9.75, true));
+    txtJudgement = controls::readOnlyBox(client, "txtJudgement", {68, 3420, 10155, 795}, boxFont);
+    QLabel *imageHeading = controls::label(client, "lblImageHeading", QStringLiteral("The Image"),
+                                           {60, 4230, 2175, 300}, heading);
+    txtImage = controls::readOnlyBox(client, "txtImage", {60, 4530, 6825, 795}, boxFont);
+    QLabel *changesHeading = controls::label(client, "lblChangingLinesHeading",
+                                             QStringLiteral("Changing Lines"),
+                                             {6960, 4230, 2175, 300}, heading);
+    txtChangeLines = controls::readOnlyBox(client, "txtChangeLines", {6930, 4530, 3285, 795},
+                                           boxFont);
+    for (QLabel *label : {judgementHeading, imageHeading, changesHeading})
+        controls::setTextColour(label, controls::kOlive);
+
+    auto *tarot = controls::button(client, "cmdTarotIChing",
+                                   QStringLiteral("Generate IChing Tarot Reading"),
+                                   {60, 5430, 3765, 375}, fonts::verdana(9.75, true));
+    connect(tarot, &QPushButton::clicked, this, &FrmMain::cmdTarotIChing_Click);
+    auto *exit = controls::button(client, "cmdExit", QStringLiteral("Exit"),
+                                  {5630, 5430, 1485, 375}, font());
+    connect(exit, &QPushButton::clicked, this, &FrmMain::cmdExit_Click);
+    auto *donate = controls::button(client, "cmdDonate", QStringLiteral("Donate"),
+                                    {7180, 5430, 1485, 375}, fonts::msSansSerif(9.75, true));
+    connect(donate, &QPushButton::clicked, this, [this] { openPage(page::Donate); });
+    auto *startAgain = controls::button(client, "cmdStartAgain", QStringLiteral("Start Again"),
+                                        {8730, 5430, 1485, 375}, font());
+    connect(startAgain, &QPushButton::clicked, this, &FrmMain::cmdStartAgain_Click);
+
+    QFrame *brandFrame = controls::frame(client, "fraFullBrand", {68, 5800, 10155, 650},
+                                         palette().color(QPalette::Window));
+    m_brand = promotion::createBrandLabels(brandFrame, 120, 165, 9945, 450);
+    connect(m_brand.fullBrand, &LinkLabel::clicked, this,
+            [this] { openPage(page::FullyBranded); });
+    connect(m_brand.coBrand, &LinkLabel::clicked, this, [this] { openPage(page::CoBrand); });
+}
+
+void FrmMain::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction *startAgain = file->addAction(QStringLiteral("&Start Again"));
+    startAgain->setObjectName(QStringLiteral("mnuStart"));
+    connect(startAgain, &QAction::triggered, this, &FrmMain::cmdStartAgain_Click);
+    file->addSeparator();
+    QAction *donate = file->addAction(QStringLiteral("&Donate"));
+    donate->setObjectName(QStringLiteral("mnuDonates"));
+    connect(donate, &QAction::triggered, this, [this] { openPage(page::Donate); });
+    file->addSeparator();
+    QAction *exit = file->addAction(QStringLiteral("&Exit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, &FrmMain::cmdExit_Click);
+
+    menus::addHelpAndDonate(menuBar(), {[this](const char *key) { openPage(key); },
+                                        [this] { FrmAbout::showModal(m_app.services(), this); }});
+}
+
+void FrmMain::openPage(const char *pageKey)
+{
+    OpenWebPage(m_app.services().browser, QLatin1String(pageKey));
+}
+
+void FrmMain::resetToDesign()
+{
+    for (QLabel *coin : picCoin)
+        pictures::show(coin, pictures::builtInCoin());
+    for (QLabel *row : m_lineLabels)
+        row->clear();
+    lblJudgement->clear();
+    txtJudgement->clear();
+    txtImage->clear();
+    txtChangeLines->clear();
+    cmdToss->setEnabled(true);
+    m_brand.coBrand->raise();
+}
+
+void FrmMain::Form_Load()
+{
+    setOuterGeometryTwips(1000, 1000, 10400, 3800);
+    m_userName = m_app.userName();
+    m_userQuestion = m_app.userQuestion();
+    txtUserInfo->setPlainText(pictures::withLineFeeds(QStringLiteral("Name: ") + m_userName +
+                                                      QStringLiteral("\r\n\r\nQuestion: ") +
+                                                      m_userQuestion));
+}
+
+bool FrmMain::mayShow() const
+{
+    return !m_app.isEnding();
+}
+
+void FrmMain::Form_Unload()
+{
+    m_cast.clearMarks();
+    if (m_closingForStartAgain || m_app.isEnding())
+        return;
+    m_app.EndApplication();
+}
+
+void FrmMain::cmdToss_Click()
+{
+    const TossOutcome outcome = m_cast.toss(m_app.services().random);
+    for (int coin = 0; coin < kCoinsPerToss; ++coin)
+        showCoin(coin, outcome.heads[coin]);
+    if (outcome.completedFigure) {
+        cmdToss->setEnabled(false);
+        setOuterGeometryTwips(2500, 2000, 10400, 7250);
+    }
+    DisplayChangedLines(m_cast.marks);
+}
+
+void FrmMain::showCoin(int coin, bool heads)
+{
+    // A missing or unreadable face leaves the coin as it was.
+    pictures::show(picCoin[coin], QPixmap(coinFile(m_app.services().programFolder, heads)));
+}
+
+void FrmMain::cmdStartAgain_Click()
+{
+    m_cast.tossIndex = 0;
+    for (QLabel *row : m_lineLabels)
+        row->clear();
+    m_app.startForm().showForNewReading();
+    m_closingForStartAgain = true;
+    closeForm();
+    m_closingForStartAgain = false;
+}
+
+void FrmMain::cmdExit_Click()
+{
+    closeForm();
+}
+
+void FrmMain::runExitCommand()
+{
+    loadForm();
+    cmdExit_Click();
+}
+
+void FrmMain::cmdTarotIChing_Click()
+{
+    m_app.viewer().showModal();
+}
+
+QLabel *FrmMain::castRowLabel(int line) const
+{
+    return m_lineLabels[6 - line]; // Label6 is line 1
+}
+
+QLabel *FrmMain::changedRowLabel(int line) const
+{
+    return m_lineLabels[5 + line]; // Label7 is line 1
+}
+
+void FrmMain::DisplayChangedLines(const Marks &marksArray)
+{
+    const LineDisplay display = describeLines(marksArray);
+    for (int line = 1; line <= kLineCount; ++line) {
+        if (const char *row = display.castRow[line - 1])
+            castRowLabel(line)->setText(QLatin1String(row));
+        if (const char *row = display.changedRow[line - 1])
+            changedRowLabel(line)->setText(QLatin1String(row));
+    }
+    txtChangeLines->setPlainText(pictures::withLineFeeds(display.changingLines));
+    Find_Hexagrams1(display.bottom, display.top);
+}
+
+void FrmMain::Find_Hexagrams1(const KeyHalf &Bottom_H1, const KeyHalf &Top_H1)
+{
+    const QString key = hexagramKey(Bottom_H1, Top_H1);
+    emit hexagramKeyBuilt(key);
+    Display_Judgement(key);
+}
+
+void FrmMain::Display_Judgement(const QString &strVal)
+{
+    const std::optional<HexagramEntry> entry = findHexagram(strVal);
+    if (!entry)
+        return;
+    lblJudgement->setText(QLatin1String(entry->title));
+    txtJudgement->setPlainText(pictures::withLineFeeds(QLatin1String(entry->judgement)));
+    txtImage->setPlainText(pictures::withLineFeeds(QLatin1String(entry->image)));
+    QList<CardIndex> cards;
+    for (int i = 0; i < entry->cards.count; ++i)
+        cards.append(entry->cards.index[i]);
+    m_app.TarotCardList = cards;
+}
+
+void FrmMain::CoBrand_Randomize()
+{
+    promotion::applyCoBrandDraw(m_brand, promotion::coBrandDraw(m_app.services().random.draw()));
+}

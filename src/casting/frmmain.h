@@ -1,0 +1,74 @@
+#pragma once
+
+#include "caststate.h"
+#include "linedisplay.h"
+#include "links/promotion.h"
+#include "widgets/formwindow.h"
+
+#include <array>
+
+class Application;
+class LinkLabel;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The reading form: who asks what, the coins, the cast hexagram and the one
+// it changes into, and once six lines are cast the hexagram's title,
+// judgement and image with the buttons that lead on.
+class FrmMain : public FormWindow
+{
+    Q_OBJECT
+
+public:
+    explicit FrmMain(Application &app);
+
+    void cmdToss_Click();
+    void cmdStartAgain_Click();
+    void cmdExit_Click();
+    void cmdTarotIChing_Click();
+    // The Exit command as other forms run it: loads the form first when it
+    // is not open.
+    void runExitCommand();
+
+    void DisplayChangedLines(const Marks &marksArray);
+    void Find_Hexagrams1(const KeyHalf &Bottom_H1, const KeyHalf &Top_H1);
+    void Display_Judgement(const QString &strVal);
+    void CoBrand_Randomize();
+
+    [[nodiscard]] const CastState &cast() const { return m_cast; }
+
+signals:
+    // The key of the figure cast so far, as handed to Display_Judgement.
+    void hexagramKeyBuilt(const QString &key);
+
+protected:
+    void resetToDesign() override;
+    void Form_Load() override;
+    void Form_Unload() override;
+    [[nodiscard]] bool mayShow() const override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void openPage(const char *pageKey);
+    void showCoin(int coin, bool heads);
+    [[nodiscard]] QLabel *castRowLabel(int line) const;
+    [[nodiscard]] QLabel *changedRowLabel(int line) const;
+
+    Application &m_app;
+    CastState m_cast;
+    QString m_userName;
+    QString m_userQuestion;
+    bool m_closingForStartAgain = false;
+
+    QPlainTextEdit *txtUserInfo = nullptr;
+    std::array<QLabel *, 12> m_lineLabels{}; // Label1 .. Label12
+    std::array<QLabel *, kCoinsPerToss> picCoin{};
+    QPushButton *cmdToss = nullptr;
+    QLabel *lblJudgement = nullptr;
+    QPlainTextEdit *txtJudgement = nullptr;
+    QPlainTextEdit *txtImage = nullptr;
+    QPlainTextEdit *txtChangeLines = nullptr;
+    promotion::BrandLabels m_brand;
+};

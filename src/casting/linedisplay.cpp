@@ -1,0 +1,73 @@
+#include "linedisplay.h"
+
+namespace {
+
+void recordKey(LineDisplay &display, int slot, const char *character)
+{
+    if (slot < 3)
+        display.bottom[slot] = QLatin1String(character);
+    else
+        display.top[slot - 3] = QLatin1String(character);
+}
+
+void listChange(LineDisplay &display, int slot)
+{
+    display.changingLines += QStringLiteral("Line %1 Changed\r\n").arg(slot + 1);
+}
+
+} // namespace
+
+LineDisplay describeLines(const Marks &marks)
+{
+    LineDisplay display;
+    // The last slot is never a line of the figure.
+    for (int slot = 0; slot < int(marks.size()) - 1; ++slot) {
+        switch (marks[slot]) {
+        case line::OldYin:
+            display.castRow[slot] = glyph::OldYin;
+            display.changedRow[slot] = glyph::Solid;
+            listChange(display, slot);
+            recordKey(display, slot, "0");
+            break;
+        case line::YoungYang:
+            display.castRow[slot] = display.changedRow[slot] = glyph::Solid;
+            recordKey(display, slot, "1");
+            break;
+        case line::YoungYin:
+            display.castRow[slot] = display.changedRow[slot] = glyph::Broken;
+            recordKey(display, slot, "0");
+            break;
+        case line::OldYang:
+            display.castRow[slot] = glyph::OldYang;
+            display.changedRow[slot] = glyph::Broken;
+            listChange(display, slot);
+            recordKey(display, slot, "1");
+            break;
+        default:
+            break;
+        }
+    }
+    display.changingLines = trimBlanks(display.changingLines);
+    return display;
+}
+
+QString hexagramKey(const KeyHalf &bottom, const KeyHalf &top)
+{
+    QString key;
+    for (const QString &part : bottom)
+        key += part;
+    for (const QString &part : top)
+        key += part;
+    return key;
+}
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}

@@ -1,0 +1,86 @@
+#include "promotion.h"
+
+#include "casting/rounding.h"
+#include "widgets/fonts.h"
+#include "widgets/linklabel.h"
+#include "widgets/twips.h"
+
+#include <QPalette>
+
+namespace promotion {
+
+namespace {
+
+const QColor kOlive(64, 64, 0);
+
+LinkLabel *createBrandLabel(QWidget *frame, const char *objectName, const char *text,
+                            const QRect &place)
+{
+    auto *label = new LinkLabel(shownText(text), frame);
+    label->setObjectName(QLatin1String(objectName));
+    label->setGeometry(place);
+    label->setFont(fonts::verdana(8.25, true, true));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label->setPalette(palette);
+    label->setAccessibleName(shownText(text));
+    return label;
+}
+
+} // namespace
+
+QString shownText(const char *stored)
+{
+    return QString::fromLatin1(stored).replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+BrandLabels createBrandLabels(QWidget *frame, int left, int top, int width, int height)
+{
+    const QRect place = twipsRect(left, top, width, height);
+    BrandLabels labels;
+    labels.fullBrand = createBrandLabel(frame, "lblFullBrand", FullBrandText, place);
+    labels.coBrand = createBrandLabel(frame, "lblCobrand", CoBrandText, place);
+    return labels;
+}
+
+LinkLabel *createForumLabel(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *label = new LinkLabel(QLatin1String(ForumText), parent);
+    label->setObjectName(QStringLiteral("Label14"));
+    placeTwips(label, left, top, width, height);
+    label->setFont(fonts::verdana(8.25, false, true));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kOlive);
+    label->setPalette(palette);
+    return label;
+}
+
+int coBrandDraw(double r)
+{
+    return int(roundHalfEven(r * 6 + 1));
+}
+
+void applyCoBrandDraw(const BrandLabels &labels, int draw)
+{
+    switch (draw) {
+    case 1:
+    case 3:
+    case 5:
+        labels.coBrand->raise();
+        break;
+    case 2:
+    case 4:
+    case 6:
+        labels.fullBrand->raise();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace promotion

@@ -1,0 +1,22 @@
+#include "weblinks.h"
+
+#include "platform/platform.h"
+
+#ifndef VORLIN_WEB_HOST
+#define VORLIN_WEB_HOST "vorlin.example.org"
+#endif
+
+QUrl pageAddress(const QString &pageKey)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(QStringLiteral(VORLIN_WEB_HOST));
+    url.setPath(QStringLiteral("/vorlin/ssd.php"));
+    url.setQuery(QStringLiteral("page=") + pageKey);
+    return url;
+}
+
+void OpenWebPage(platform::Browser &browser, const QString &pageKey)
+{
+    browser.openUrl(pageAddress(pageKey));
+}

@@ -1,0 +1,148 @@
+#include "qtplatform.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+QString withLineFeeds(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QMessageBox::Icon toQt(Icon icon)
+{
+    switch (icon) {
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+Answer QtDialogs::message(QWidget *parent, Icon icon, Buttons buttons, const QString &title,
+                          const QString &text)
+{
+    QMessageBox box(toQt(icon), title, withLineFeeds(text), QMessageBox::NoButton, parent);
+    if (buttons == Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    const int pressed = box.exec();
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+bool QtBrowser::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+QDate QtClock::today() const
+{
+    return QDate::currentDate();
+}
+
+QtRandom::QtRandom()
+{
+    reseedFromClock();
+}
+
+void QtRandom::reseedFromClock()
+{
+    // Nanosecond clock ticks, mixed with the engine's own state so that two
+    // reseeds that read the same tick still lead to different draws.
+    const auto ticks = static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const std::uint64_t carry = m_engine();
+    std::seed_seq seq{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32),
+                      static_cast<std::uint32_t>(carry), static_cast<std::uint32_t>(carry >> 32)};
+    m_engine.seed(seq);
+}
+
+double QtRandom::draw()
+{
+    // 53 random bits make a double in [0, 1) without ever reaching 1.
+    return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
+}
+
+std::optional<QString> QtSettingsStore::read(const QString &key) const
+{
+    QSettings settings;
+    if (settings.status() != QSettings::NoError || !settings.contains(key))
+        return std::nullopt;
+    return settings.value(key).toString();
+}
+
+bool QtSettingsStore::write(const QString &key, const QString &value)
+{
+    QSettings settings;
+    settings.setValue(key, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QtInstanceGuard::QtInstanceGuard(QString lockPath) : m_path(std::move(lockPath)) {}
+
+QString QtInstanceGuard::defaultLockPath()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        return QDir::temp().filePath(QStringLiteral("vorlin-%1.lock").arg(::getuid()));
+    return QDir(folder).filePath(QStringLiteral("vorlin.lock"));
+}
+
+bool QtInstanceGuard::acquire()
+{
+    m_lock = std::make_unique<QLockFile>(m_path);
+    // A lock whose owner has died is stale and taken over by tryLock(); age
+    // alone never makes a living owner's lock stale.
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0))
+        return true;
+    // Only a lock held by a living copy means "already running". A folder we
+    // cannot write to tells us nothing, and must not keep the user out.
+    return m_lock->error() != QLockFile::LockFailedError;
+}
+
+void QtInstanceGuard::release()
+{
+    if (m_lock)
+        m_lock->unlock();
+}
+
+void QtProcess::end(int status)
+{
+    m_guard.release();
+    std::fflush(nullptr);
+    std::exit(status);
+}
+
+QtPlatform::QtPlatform()
+    : m_services{m_dialogs,  m_browser, m_clock,   m_random,
+                 m_settings, m_instance, m_process, QCoreApplication::applicationDirPath()}
+{
+}
+
+} // namespace platform

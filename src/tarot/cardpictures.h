@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+// The image list of card pictures, built into the program. Positions count
+// from 1: card i is at position i + 1 under the key "r<i>.jpg". Each picture
+// is decoded only when asked for.
+namespace cardpictures {
+
+inline constexpr int kCount = 78;
+
+[[nodiscard]] QString keyAt(int position);
+// The resource path of the picture at a position.
+[[nodiscard]] QString resourceAt(int position);
+// A null pixmap for a position outside 1 to 78.
+[[nodiscard]] QPixmap pictureAt(int position);
+
+} // namespace cardpictures

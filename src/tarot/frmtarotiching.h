@@ -1,0 +1,38 @@
+#pragma once
+
+#include "links/promotion.h"
+
+#include <QDialog>
+
+class Application;
+class QLabel;
+class QPushButton;
+
+// The interpretation viewer: the reading's tarot cards one at a time, with
+// picture, name, upright and reversed meaning, stepped through with Next.
+class FrmTarotIChing : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmTarotIChing(Application &app, QWidget *parent = nullptr);
+
+    // Loads the viewer afresh and shows it modally; returns when it closes.
+    void showModal();
+
+    void Form_Load();
+    void Display_Tarot_IChing_Reading();
+    void cmdNext_Click();
+
+private:
+    void resetToDesign();
+    void openPage(const char *pageKey);
+
+    Application &m_app;
+    QLabel *picCard = nullptr;
+    QLabel *lblCardName = nullptr;
+    QLabel *lblDesc = nullptr;
+    QLabel *lblReverseDesc = nullptr;
+    QPushButton *cmdNext = nullptr;
+    promotion::BrandLabels m_brand;
+};

@@ -1,0 +1,97 @@
+#include "formwindow.h"
+
+#include "openforms.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QWindow>
+
+namespace {
+
+// Until a window manager has framed one of our windows, assume a frame of
+// this size; the first real frame replaces it for all later windows.
+QMargins g_knownMargins(1, 23, 1, 1);
+
+} // namespace
+
+FormWindow::FormWindow(OpenForms &openForms, QWidget *parent)
+    : QMainWindow(parent), m_openForms(openForms)
+{
+    // A fixed single border: title and close box, no minimise or maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+}
+
+void FormWindow::loadForm()
+{
+    if (m_open)
+        return;
+    m_open = true;
+    m_openForms.opened(this);
+    resetToDesign();
+    Form_Load();
+}
+
+void FormWindow::openForm()
+{
+    loadForm();
+    if (m_open && mayShow())
+        show();
+}
+
+void FormWindow::closeForm()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    m_openForms.closed(this);
+    Form_Unload();
+    hide();
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    closeForm();
+    event->accept();
+}
+
+void FormWindow::setOuterGeometryTwips(int left, int top, int width, int height)
+{
+    m_requestedOuter = twipsRect(left, top, width, height);
+    applyOuterGeometry();
+}
+
+void FormWindow::applyOuterGeometry()
+{
+    if (m_requestedOuter.isNull())
+        return;
+    m_appliedMargins = g_knownMargins;
+    const QMargins &m = m_appliedMargins;
+    const QSize inner(m_requestedOuter.width() - m.left() - m.right(),
+                      m_requestedOuter.height() - m.top() - m.bottom());
+    setFixedSize(inner.expandedTo(QSize(1, 1)));
+    // For a top-level window move() places the frame's corner.
+    move(m_requestedOuter.topLeft());
+}
+
+bool FormWindow::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Expose:
+        if (QWindow *window = windowHandle()) {
+            const QMargins frame = window->frameMargins();
+            if (!frame.isNull() && frame != m_appliedMargins) {
+                g_knownMargins = frame;
+                applyOuterGeometry();
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return handled;
+}

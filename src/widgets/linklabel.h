@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that runs one command when clicked: underlined text and a
+// pointing-hand pointer, reachable from the keyboard as well.
+class LinkLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};
