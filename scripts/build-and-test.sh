@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need on Debian 12 (as root), builds
+# everything and runs every test: unit and form tests without a display, and
+# end-to-end tests of the real program under Xvfb and openbox.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y --no-install-recommends \
+    ca-certificates cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins \
+    fonts-dejavu-core fonts-dejavu-extra \
+    xvfb xauth openbox xdotool x11-utils xclip wmctrl
+
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON
+cmake --build build/test
+ctest --test-dir build/test --output-on-failure -j 2

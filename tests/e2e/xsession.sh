@@ -1,0 +1,121 @@
+# Sourced by the end-to-end tests: a private X server with the openbox
+# window manager, a private home and runtime folder, and helpers that drive
+# the program the way a person would. Everything is torn down on exit.
+set -euo pipefail
+
+: "${VORLIN:?path of the vorlin binary}"
+
+E2E_TMP=$(mktemp -d)
+export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
+export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM SESSION_MANAGER
+
+e2e_pids=()
+e2e_cleanup() {
+    local pid
+    for pid in "${e2e_pids[@]}"; do
+        { kill -9 "$pid" && wait "$pid"; } 2>/dev/null || true
+    done
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+# Xvfb picks a free display and writes its number to the file.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_TMP/display" \
+    >"$E2E_TMP/xvfb.log" 2>&1 &
+e2e_pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$E2E_TMP/display" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+e2e_pids+=($!)
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# start_vorlin: runs the program in the background; its pid is in $!.
+start_vorlin() {
+    "$VORLIN" >>"$E2E_TMP/vorlin.log" 2>&1 &
+    e2e_pids+=($!)
+}
+
+# wait_window TITLE [SECONDS]: prints the id of the first visible window
+# whose title is TITLE exactly, waiting for it to be mapped.
+wait_window() {
+    local title=$1 seconds=${2:-10} id
+    for _ in $(seq $((seconds * 10))); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_gone PID [SECONDS]: waits for the process to end and leaves its
+# status in $exit_status. Call it directly, not in $(...): only this shell
+# can collect its own child's status.
+wait_gone() {
+    local pid=$1 seconds=${2:-10}
+    for _ in $(seq $((seconds * 10))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            exit_status=0
+            wait "$pid" 2>/dev/null || exit_status=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# frame_geometry ID: "x y width height" of the window manager's frame.
+frame_geometry() {
+    local id=$1 frame
+    frame=$(xwininfo -tree -id "$id" | awk '/Parent window id/ {print $4}')
+    xwininfo -id "$frame" | awk '
+        /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# close_window ID: the window's close box, through the window manager.
+close_window() {
+    wmctrl -i -c "$1"
+}
+
+# keys ID KEY...: focuses the window and types the keys one by one.
+keys() {
+    local id=$1
+    shift
+    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+    local key
+    for key in "$@"; do
+        xdotool key --clearmodifiers "$key"
+        sleep 0.15
+    done
+}
+
+# click_at ID X Y: clicks at a point of the window's client area.
+click_at() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.2
+}
+
+# copied_text ID X Y: the text of the box at that point, through the clipboard.
+copied_text() {
+    click_at "$1" "$2" "$3"
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    sleep 0.2
+    xclip -o -selection clipboard
+}
