@@ -1,0 +1,172 @@
+#include "app/application.h"
+#include "app/frmstart.h"
+#include "casting/frmmain.h"
+#include "fakeplatform.h"
+#include "formprobe.h"
+#include "tarot/cardpictures.h"
+#include "tarot/frmtarotiching.h"
+#include "tarot/modtarotiching.h"
+
+#include <QTimer>
+
+// Opens the modal viewer and runs `steps` on it while it is open, then
+// closes it with its close box.
+template<typename Steps>
+void withViewer(Application &app, Steps steps)
+{
+    QTimer::singleShot(0, &app.readingForm(), [&app, steps] {
+        FrmTarotIChing &viewer = app.viewer();
+        QVERIFY(viewer.isVisible());
+        steps(viewer);
+        viewer.close();
+    });
+    click(app.readingForm(), "cmdTarotIChing");
+}
+
+class TestViewer : public QObject
+{
+    Q_OBJECT
+
+    struct Run
+    {
+        fake::Platform platform;
+        Application app{platform.services};
+        Run() { app.StartApplication(); }
+        void cast(std::initializer_list<int> values)
+        {
+            for (int value : values) {
+                fake::queueLine(platform.random, value);
+                click(app.readingForm(), "cmdToss");
+            }
+        }
+    };
+
+    static void expectCard(const FrmTarotIChing &viewer, int card)
+    {
+        using namespace modTarotIChing;
+        QCOMPARE(textOf(viewer, "lblCardName"), QLatin1String(TarotCardName[card]));
+        QCOMPARE(textOf(viewer, "lblDesc"), QLatin1String(TarotCardDesc[card]));
+        QCOMPARE(textOf(viewer, "lblReverseDesc"), QLatin1String(TarotCardReverseDesc[card]));
+        QCOMPARE(child<QLabel>(viewer, "picCard")->pixmap().toImage(),
+                 cardpictures::pictureAt(card + 1).toImage());
+    }
+
+private slots:
+    void stepsThroughTheReadingsCards_data()
+    {
+        QTest::addColumn<QList<int>>("figure");
+        QTest::addColumn<QList<int>>("cards");
+        QTest::newRow("one card, hexagram 2") << QList<int>{8, 8, 8, 8, 8, 8} << QList<int>{10};
+        QTest::newRow("two cards, hexagram 60") << QList<int>{7, 7, 8, 8, 7, 8}
+                                                << QList<int>{41, 77};
+        QTest::newRow("three cards, hexagram 1") << QList<int>{7, 7, 7, 7, 7, 7}
+                                                 << QList<int>{15, 59, 67};
+        QTest::newRow("three cards, hexagram 19") << QList<int>{7, 7, 8, 8, 8, 8}
+                                                  << QList<int>{3, 58, 66};
+        QTest::newRow("three cards, hexagram 47") << QList<int>{8, 7, 8, 7, 7, 8}
+                                                  << QList<int>{21, 33, 45};
+    }
+    void stepsThroughTheReadingsCards()
+    {
+        QFETCH(QList<int>, figure);
+        QFETCH(QList<int>, cards);
+        Run run;
+        for (int value : figure)
+            run.cast({value});
+        withViewer(run.app, [&](FrmTarotIChing &viewer) {
+            expectCard(viewer, cards[0]);
+            for (int step = 1; step < cards.size(); ++step) {
+                click(viewer, "cmdNext");
+                expectCard(viewer, cards[step]);
+                QVERIFY(run.platform.dialogs.shown.isEmpty());
+            }
+            for (int extra = 1; extra <= 2; ++extra) {
+                click(viewer, "cmdNext");
+                QCOMPARE(run.platform.dialogs.shown.size(), extra);
+                expectCard(viewer, cards.last());
+                QCOMPARE(run.app.TarotCardPosition, qint16(cards.size() - 1));
+            }
+            const fake::Message &last = run.platform.dialogs.shown.last();
+            QCOMPARE(last.text, QStringLiteral("You are at the last record"));
+            QCOMPARE(last.icon, platform::Icon::Critical);
+            QCOMPARE(last.title, QStringLiteral("Vorlin"));
+        });
+        QVERIFY(!run.app.viewer().isVisible());
+        // Opening it again starts from the first card.
+        withViewer(run.app, [&](FrmTarotIChing &viewer) { expectCard(viewer, cards[0]); });
+    }
+
+    void aNewReadingStartsFromItsFirstCard()
+    {
+        Run run;
+        run.cast({7, 7, 7, 7, 7, 7});
+        withViewer(run.app, [&](FrmTarotIChing &viewer) {
+            click(viewer, "cmdNext");
+            expectCard(viewer, 59);
+        });
+        click(run.app.readingForm(), "cmdStartAgain");
+        FrmStart &start = run.app.startForm();
+        child<QLineEdit>(start, "txtName")->setText(QStringLiteral("Ann"));
+        child<QPlainTextEdit>(start, "txtQuestion")->setPlainText(QStringLiteral("Why"));
+        click(start, "cmdProceed");
+        run.cast({8, 8, 8, 8, 8, 8});
+        withViewer(run.app, [&](FrmTarotIChing &viewer) { expectCard(viewer, 10); });
+    }
+
+    void anEmptyListKeepsTheFieldsAndGivesTheMessage()
+    {
+        Run run;
+        withViewer(run.app, [&](FrmTarotIChing &viewer) {
+            QVERIFY(textOf(viewer, "lblCardName").isEmpty());
+            QVERIFY(child<QLabel>(viewer, "picCard")->pixmap().isNull());
+            click(viewer, "cmdNext");
+            QCOMPARE(run.platform.dialogs.texts(), QStringList{"You are at the last record"});
+            QCOMPARE(run.app.TarotCardPosition, 0);
+            QVERIFY(textOf(viewer, "lblDesc").isEmpty());
+        });
+    }
+
+    void keyboardPressesNext_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0;
+        QTest::newRow("space") << int(Qt::Key_Space) << 0;
+    }
+    void keyboardPressesNext()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Run run;
+        run.cast({7, 7, 7, 7, 7, 7});
+        withViewer(run.app, [&](FrmTarotIChing &viewer) {
+            viewer.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&viewer));
+            QCOMPARE(viewer.focusWidget()->objectName(), QStringLiteral("cmdNext"));
+            QTest::keyClick(viewer.focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QCOMPARE(run.app.TarotCardPosition, 1);
+            expectCard(viewer, 59);
+        });
+    }
+
+    // Alt+X itself is pressed on the real program in the end-to-end tests.
+    void nextCarriesTheAccessKeyX()
+    {
+        Run run;
+        QCOMPARE(child<QPushButton>(run.app.viewer(), "cmdNext")->shortcut(),
+                 QKeySequence(Qt::ALT | Qt::Key_X));
+    }
+
+    void theReadingFormWaitsForTheViewer()
+    {
+        Run run;
+        run.cast({7, 7, 7, 7, 7, 7});
+        withViewer(run.app, [&](FrmTarotIChing &viewer) {
+            QVERIFY(viewer.isModal());
+            QCOMPARE(QApplication::activeModalWidget(), &viewer);
+        });
+    }
+};
+
+QTEST_MAIN(TestViewer)
+#include "tst_viewer.moc"
