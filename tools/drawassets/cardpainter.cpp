@@ -1,0 +1,74 @@
+#include "cardpainter.h"
+
+#include "cardframe.h"
+#include "cardidentity.h"
+#include "cardstyle.h"
+#include "courtemblems.h"
+#include "majoremblems.h"
+#include "painthelpers.h"
+#include "piplayout.h"
+#include "romannumeral.h"
+#include "suitsymbols.h"
+
+#include <QPainter>
+
+namespace drawassets {
+
+namespace {
+
+void drawPips(QPainter &painter, const CardIdentity &card, const CardStyle &style)
+{
+    const QRectF area = minorPictureRect();
+    const PipLayout layout = pipLayout(card.rank);
+    const qreal side = layout.size * area.width();
+    if (card.rank == 1) // the Ace's single symbol gets a halo of its own
+        drawGlow(painter, area.center(), area.width() * 0.62, style.frame);
+    for (const QPointF &centre : layout.centres) {
+        const QPointF at(area.left() + centre.x() * area.width(), area.top() + centre.y() * area.height());
+        drawSuitSymbol(painter, card.suit, QRectF(at.x() - side / 2, at.y() - side / 2, side, side), style);
+    }
+}
+
+void drawCourt(QPainter &painter, const CardIdentity &card, const CardStyle &style)
+{
+    const QRectF area = minorPictureRect();
+    const QRectF emblemArea(area.left(), area.top() + 2, area.width(), area.height() * 0.58);
+    drawCourtEmblem(painter, card.rank, emblemArea, style);
+
+    const qreal side = area.height() * 0.35;
+    const QPointF symbolCentre(area.center().x(), area.bottom() - side / 2 - 4);
+    drawSuitSymbol(painter, card.suit,
+                   QRectF(symbolCentre.x() - side / 2, symbolCentre.y() - side / 2, side, side), style);
+}
+
+} // namespace
+
+CardPicture paintCard(const QString &name)
+{
+    CardPicture picture;
+    const std::optional<CardIdentity> card = identifyCard(name);
+    if (!card)
+        return picture;
+
+    picture.image = QImage(kCardWidth, kCardHeight, QImage::Format_RGB32);
+    QPainter painter(&picture.image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                           | QPainter::SmoothPixmapTransform);
+
+    const CardStyle style = card->major ? majorStyle() : suitStyle(card->suit);
+    drawCardPanel(painter, style);
+    bool fits = true;
+    if (card->major) {
+        fits = drawNumeralPlate(painter, style, romanNumeral(card->majorNumber));
+        drawMajorEmblem(painter, card->majorNumber, majorPictureRect());
+    } else if (card->rank <= 10) {
+        drawPips(painter, *card, style);
+    } else {
+        drawCourt(painter, *card, style);
+    }
+    fits = drawNameBanner(painter, style, name) && fits;
+    picture.textFits = fits;
+    return picture;
+}
+
+} // namespace drawassets

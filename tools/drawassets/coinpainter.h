@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+
+namespace drawassets {
+
+enum class CoinFace {
+    Unthrown, // neutral coin shown before the first toss, transparent round it
+    Heads,    // bright gold with four raised marks: counts 3
+    Tails,    // dark bronze with a single ring: counts 2
+};
+
+inline constexpr int kCoinSize = 60;
+
+// Unthrown comes back with an alpha channel; the two faces on white.
+QImage paintCoin(CoinFace face);
+
+} // namespace drawassets

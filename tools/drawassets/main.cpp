@@ -1,0 +1,75 @@
+// Draws every picture the program ships into the assets folder given on the
+// command line: the 78 card faces, the coins and the program icon.
+
+#include "cardpainter.h"
+#include "coinpainter.h"
+#include "iconpainter.h"
+#include "imagefiles.h"
+
+#include "tarot/cardnames.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QtDebug>
+
+#include <cstdio>
+
+using namespace drawassets;
+
+namespace {
+
+bool writeCards(const QDir &assets)
+{
+    bool ok = true;
+    for (int i = 0; i < tarot::kCardCount; ++i) {
+        const QString name = QString::fromUtf8(tarot::kCardNames[i]);
+        const CardPicture card = paintCard(name);
+        if (card.image.isNull()) {
+            qCritical().noquote() << "no picture for card" << i << name;
+            ok = false;
+            continue;
+        }
+        if (!card.textFits) {
+            qCritical().noquote() << "text does not fit on card" << i << name;
+            ok = false;
+        }
+        ok = saveBaselineJpeg(card.image, assets.filePath(QStringLiteral("cards/r%1.jpg").arg(i))) && ok;
+    }
+    return ok;
+}
+
+bool writeCoins(const QDir &assets)
+{
+    bool ok = savePng(paintCoin(CoinFace::Unthrown), assets.filePath(QStringLiteral("coin.png")));
+    ok = saveBaselineJpeg(paintCoin(CoinFace::Heads), assets.filePath(QStringLiteral("pics/heads.jpg"))) && ok;
+    ok = saveBaselineJpeg(paintCoin(CoinFace::Tails), assets.filePath(QStringLiteral("pics/tails.jpg"))) && ok;
+    return ok;
+}
+
+bool writeIcons(const QDir &assets)
+{
+    bool ok = writeIconSvg(assets.filePath(QStringLiteral("icon/vorlin.svg")));
+    if (!ok)
+        qCritical() << "cannot write the SVG icon";
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        ok = savePng(renderIcon(size), assets.filePath(QStringLiteral("icon/vorlin-%1.png").arg(size))) && ok;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() != 2) {
+        std::fprintf(stderr, "usage: vorlin-drawassets ASSETS_FOLDER\n");
+        return 2;
+    }
+    const QDir assets(arguments.at(1));
+    bool ok = writeCards(assets);
+    ok = writeCoins(assets) && ok;
+    ok = writeIcons(assets) && ok;
+    return ok ? 0 : 1;
+}

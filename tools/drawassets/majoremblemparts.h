@@ -1,0 +1,41 @@
+#pragma once
+
+class QPainter;
+
+// One function per major card. Each draws in a 100 x 140 design box set up by
+// drawMajorEmblem, so coordinates below are in those units.
+namespace drawassets::emblems {
+
+// figureemblems.cpp: people and what they carry
+void drawFool(QPainter &painter);
+void drawLovers(QPainter &painter);
+void drawHangedMan(QPainter &painter);
+void drawHermit(QPainter &painter);
+
+// royalemblems.cpp: thrones, crowns and the priestly cards
+void drawMagician(QPainter &painter);
+void drawHighPriestess(QPainter &painter);
+void drawEmpress(QPainter &painter);
+void drawEmperor(QPainter &painter);
+void drawHierophant(QPainter &painter);
+
+// objectemblems.cpp: things and beasts
+void drawChariot(QPainter &painter);
+void drawStrength(QPainter &painter);
+void drawWheel(QPainter &painter);
+void drawJustice(QPainter &painter);
+void drawTemperance(QPainter &painter);
+
+// darkemblems.cpp: the grim cards
+void drawDeath(QPainter &painter);
+void drawDevil(QPainter &painter);
+void drawTower(QPainter &painter);
+
+// skyemblems.cpp: lights of the sky and the last cards
+void drawStar(QPainter &painter);
+void drawMoon(QPainter &painter);
+void drawSun(QPainter &painter);
+void drawJudgement(QPainter &painter);
+void drawWorld(QPainter &painter);
+
+} // namespace drawassets::emblems

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QBrush>
+#include <QColor>
+#include <QLinearGradient>
+#include <QPointF>
+#include <QRadialGradient>
+
+class QPainter;
+class QPainterPath;
+
+namespace drawassets {
+
+// Small conveniences the emblem code repeats many times over.
+
+void fillOutlined(QPainter &painter, const QPainterPath &path, const QBrush &fill,
+                  const QColor &outline, qreal outlineWidth);
+
+void strokeLine(QPainter &painter, QPointF from, QPointF to, const QColor &colour, qreal width);
+void strokePath(QPainter &painter, const QPainterPath &path, const QColor &colour, qreal width);
+
+// A light line drawn over a dark, wider one: stays visible on any background.
+void strokeOutlinedLine(QPainter &painter, QPointF from, QPointF to, const QColor &colour,
+                        const QColor &outline, qreal width, qreal outlineWidth);
+
+void fillCircle(QPainter &painter, QPointF centre, qreal radius, const QBrush &fill,
+                const QColor &outline, qreal outlineWidth);
+
+// Soft halo fading out to nothing, for things that shine.
+void drawGlow(QPainter &painter, QPointF centre, qreal radius, QColor colour);
+
+QLinearGradient linearShade(QPointF from, QPointF to, const QColor &start, const QColor &end);
+QRadialGradient radialShade(QPointF centre, qreal radius, const QColor &inner,
+                            const QColor &outer);
+
+} // namespace drawassets

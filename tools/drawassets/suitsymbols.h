@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cardidentity.h"
+
+#include <QColor>
+#include <QRectF>
+
+class QPainter;
+
+namespace drawassets {
+
+struct CardStyle;
+
+// One suit symbol centred in the box, sized by the box's smaller side.
+void drawSuitSymbol(QPainter &painter, Suit suit, const QRectF &box, const CardStyle &style);
+
+// The same shapes with free colours, for the major emblems that borrow them.
+void drawCup(QPainter &painter, const QRectF &box, const QColor &body, const QColor &light,
+             const QColor &ink);
+void drawPentacle(QPainter &painter, const QRectF &box, const QColor &disc, const QColor &light,
+                  const QColor &star, const QColor &ink);
+void drawSword(QPainter &painter, const QRectF &box, const QColor &blade, const QColor &light,
+               const QColor &hilt, const QColor &ink);
+void drawWand(QPainter &painter, const QRectF &box, const QColor &wood, const QColor &light,
+              const QColor &leaf, const QColor &ink);
+
+} // namespace drawassets
