@@ -1,0 +1,283 @@
+#include "app/application.h"
+#include "app/frmstart.h"
+#include "casting/frmmain.h"
+#include "fakeplatform.h"
+#include "formprobe.h"
+#include "links/frmabout.h"
+#include "links/weblinks.h"
+#include "platform/qtplatform.h"
+#include "tarot/frmtarotiching.h"
+
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+enum class Form { Reading, Start, Viewer, About };
+
+// Runs a command on a modal dialog once it is up, then closes it.
+template<typename Steps>
+void whileModal(QWidget *opener, Steps steps)
+{
+    QTimer::singleShot(0, opener, [steps] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        steps(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+// The label that shows (and takes clicks) in the middle of a brand frame.
+QWidget *frontBrandLabel(const QWidget &form)
+{
+    auto *frame = child<QWidget>(form, "fraFullBrand");
+    auto *shown = frame->childAt(frame->rect().center());
+    return shown;
+}
+
+} // namespace
+
+class TestLinkCommands : public QObject
+{
+    Q_OBJECT
+
+    struct Run
+    {
+        fake::Platform platform;
+        Application app{platform.services};
+        Run()
+        {
+            app.StartApplication();
+            for (int toss = 0; toss < 6; ++toss)
+                click(app.readingForm(), "cmdToss");
+        }
+        FrmStart &openStartForm()
+        {
+            click(app.readingForm(), "cmdStartAgain");
+            return app.startForm();
+        }
+    };
+
+    static void activate(QWidget &form, const QString &control)
+    {
+        QObject *target = form.findChild<QObject *>(control);
+        QVERIFY2(target, qPrintable(control));
+        if (auto *action = qobject_cast<QAction *>(target))
+            action->trigger();
+        else if (auto *button = qobject_cast<QPushButton *>(target))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else if (auto *label = qobject_cast<QLabel *>(target)) {
+            label->raise();
+            QTest::mouseClick(label, Qt::LeftButton);
+        }
+    }
+
+private slots:
+    void everyLinkOpensItsPage_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("pageKey");
+        const auto row = [](const char *name, Form form, const char *control, const char *key) {
+            QTest::newRow(name) << int(form) << QString::fromLatin1(control)
+                                << QString::fromLatin1(key);
+        };
+        row("reading: File, Donate", Form::Reading, "mnuDonates", "donate");
+        row("reading: Donate menu", Form::Reading, "mnuDonate", "donate");
+        row("reading: Donate button", Form::Reading, "cmdDonate", "donate");
+        row("reading: Online Help", Form::Reading, "mnuOnline", "help-web-page");
+        row("reading: Visit Us Online", Form::Reading, "mnuVisit", "home-page");
+        row("reading: Check for Update", Form::Reading, "mnuUpdate", "download-web-page");
+        row("reading: forum label", Form::Reading, "Label14", "home-page");
+        row("reading: full brand", Form::Reading, "lblFullBrand", "fully-branded");
+        row("reading: co-brand", Form::Reading, "lblCobrand", "co-brand");
+        row("start: Donate menu", Form::Start, "mnuDonate", "donate");
+        row("start: Online Help", Form::Start, "mnuOnline", "help-web-page");
+        row("start: Visit Us Online", Form::Start, "mnuVisit", "home-page");
+        row("start: Check for Update", Form::Start, "mnuUpdate", "download-web-page");
+        row("start: full brand", Form::Start, "lblFullBrand", "fully-branded");
+        row("start: co-brand", Form::Start, "lblCobrand", "co-brand");
+        row("viewer: forum label", Form::Viewer, "Label14", "home-page");
+        row("viewer: full brand", Form::Viewer, "lblFullBrand", "fully-branded");
+        row("viewer: co-brand", Form::Viewer, "lblCobrand", "co-brand");
+        row("about: home page", Form::About, "lblHomePage", "home-page");
+        row("about: more details", Form::About, "lblCobrand", "fully-branded");
+    }
+    void everyLinkOpensItsPage()
+    {
+        QFETCH(int, form);
+        QFETCH(QString, control);
+        QFETCH(QString, pageKey);
+        Run run;
+        const QList<QUrl> expected{pageAddress(pageKey)};
+        switch (Form(form)) {
+        case Form::Reading:
+            activate(run.app.readingForm(), control);
+            QVERIFY(run.app.readingForm().isVisible());
+            break;
+        case Form::Start:
+            activate(run.openStartForm(), control);
+            QVERIFY(run.app.startForm().isVisible());
+            break;
+        case Form::Viewer:
+            whileModal(&run.app.readingForm(), [&](QDialog &viewer) {
+                activate(viewer, control);
+                QVERIFY(viewer.isVisible());
+            });
+            click(run.app.readingForm(), "cmdTarotIChing");
+            break;
+        case Form::About:
+            whileModal(&run.app.readingForm(), [&](QDialog &about) {
+                activate(about, control);
+                QVERIFY(about.isVisible());
+            });
+            activate(run.app.readingForm(), QStringLiteral("mnuAbout"));
+            break;
+        }
+        QCOMPARE(run.platform.browser.opened, expected);
+        QCOMPARE(run.platform.process.ends, 0);
+    }
+
+    void startFormForumLabelDoesNothing()
+    {
+        Run run;
+        FrmStart &start = run.openStartForm();
+        QTest::mouseClick(child<QLabel>(start, "Label14"), Qt::LeftButton);
+        QVERIFY(run.platform.browser.opened.isEmpty());
+    }
+
+    void menusCarryTheirCaptions()
+    {
+        Run run;
+        const auto captions = [](QWidget &form) {
+            QStringList result;
+            for (QAction *top : form.findChild<QMenuBar *>()->actions()) {
+                result.append(top->text());
+                if (QMenu *menu = top->menu()) {
+                    for (QAction *item : menu->actions())
+                        result.append(item->isSeparator() ? QStringLiteral("-")
+                                                          : QStringLiteral("  ") + item->text());
+                }
+            }
+            return result;
+        };
+        const QStringList help{"&Help",  "  &Online Help", "  &Visit Us Online", "-",
+                               "  Check for Software &Update", "-", "  &About Software"};
+        QCOMPARE(captions(run.app.readingForm()),
+                 QStringList({"&File", "  &Start Again", "-", "  &Donate", "-", "  &Exit"}) + help +
+                     QStringList{"&Donate"});
+        QCOMPARE(captions(run.openStartForm()),
+                 QStringList({"&File", "  &Next", "-", "  &Exit"}) + help + QStringList{"&Donate"});
+        for (QAction *action : run.app.readingForm().findChildren<QAction *>())
+            QVERIFY(action->shortcut().isEmpty());
+    }
+
+    void aboutBoxClosesWithEnterAndEscape_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void aboutBoxClosesWithEnterAndEscape()
+    {
+        QFETCH(int, key);
+        Run run;
+        bool closed = false;
+        QTimer::singleShot(0, &run.app.readingForm(), [&] {
+            auto *about = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(about);
+            QTest::keyClick(about, Qt::Key(key));
+            closed = !about->isVisible();
+            if (!closed)
+                about->reject();
+        });
+        activate(run.app.readingForm(), QStringLiteral("mnuAbout"));
+        QVERIFY(closed);
+        QVERIFY(run.app.readingForm().isVisible());
+    }
+
+    void aboutBoxIsTheSameFromBothForms()
+    {
+        Run run;
+        const auto texts = [](QDialog &about) {
+            QStringList result;
+            for (QLabel *label : about.findChildren<QLabel *>())
+                result.append(label->objectName() + QLatin1Char('=') + label->text());
+            result.sort();
+            return result;
+        };
+        QStringList fromReading, fromStart;
+        whileModal(&run.app.readingForm(), [&](QDialog &about) { fromReading = texts(about); });
+        activate(run.app.readingForm(), QStringLiteral("mnuAbout"));
+        FrmStart &start = run.openStartForm();
+        whileModal(&start, [&](QDialog &about) { fromStart = texts(about); });
+        activate(start, QStringLiteral("mnuAbout"));
+        QVERIFY(fromReading.contains(QStringLiteral("Label2=Vorlin v1.15")));
+        QVERIFY(fromReading.contains(QStringLiteral("lblCobrand=Click here for more details.")));
+        QCOMPARE(fromStart, fromReading);
+    }
+
+    void coBrandLabelIsInFrontWhereverTheDrawDoesNotReach()
+    {
+        Run run;
+        // Whatever the start-up draw chose, Start Again brings the co-brand back.
+        run.platform.random.push({0.2}); // a draw of 2: full brand in front
+        run.app.readingForm().CoBrand_Randomize();
+        QCOMPARE(frontBrandLabel(run.app.readingForm())->objectName(),
+                 QStringLiteral("lblFullBrand"));
+        FrmStart &start = run.openStartForm();
+        QCOMPARE(frontBrandLabel(start)->objectName(), QStringLiteral("lblCobrand"));
+        child<QLineEdit>(start, "txtName")->setText(QStringLiteral("Ann"));
+        child<QPlainTextEdit>(start, "txtQuestion")->setPlainText(QStringLiteral("Why"));
+        click(start, "cmdProceed");
+        QCOMPARE(frontBrandLabel(run.app.readingForm())->objectName(),
+                 QStringLiteral("lblCobrand"));
+        QString inViewer;
+        whileModal(&run.app.readingForm(),
+                   [&](QDialog &viewer) { inViewer = frontBrandLabel(viewer)->objectName(); });
+        click(run.app.readingForm(), "cmdTarotIChing");
+        QCOMPARE(inViewer, QStringLiteral("lblCobrand"));
+    }
+
+    void drawsMapToTheFrontLabel_data()
+    {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<QString>("front");
+        QTest::newRow("1") << 0.0 << "lblCobrand";
+        QTest::newRow("2") << 0.2 << "lblFullBrand";
+        QTest::newRow("3") << 0.35 << "lblCobrand";
+        QTest::newRow("4") << 0.5 << "lblFullBrand";
+        QTest::newRow("5") << 0.7 << "lblCobrand";
+        QTest::newRow("6") << 0.85 << "lblFullBrand";
+        QTest::newRow("7 changes nothing") << 0.99 << "lblCobrand";
+    }
+    void drawsMapToTheFrontLabel()
+    {
+        QFETCH(double, r);
+        QFETCH(QString, front);
+        fake::Platform platform;
+        platform.random.push({r});
+        Application app(platform.services);
+        app.StartApplication();
+        QCOMPARE(frontBrandLabel(app.readingForm())->objectName(), front);
+    }
+
+    void realDrawsPutEachLabelInFrontAboutHalfTheTime()
+    {
+        platform::QtRandom random;
+        constexpr int kDraws = 20000;
+        int fullBrand = 0;
+        for (int i = 0; i < kDraws; ++i) {
+            const int draw = promotion::coBrandDraw(random.draw());
+            QVERIFY(draw >= 1 && draw <= 7);
+            if (draw % 2 == 0)
+                ++fullBrand;
+        }
+        // Half of 20000 with a standard deviation of about 71: 5 sigma either side.
+        QVERIFY2(qAbs(fullBrand - kDraws / 2) < 355, qPrintable(QString::number(fullBrand)));
+    }
+};
+
+QTEST_MAIN(TestLinkCommands)
+#include "tst_linkcommands.moc"
