@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -101,7 +102,10 @@ void FrmStart::buildControls()
     setTabOrder(txtQuestion, proceed);
     setTabOrder(proceed, exit);
 
-    setFixedSize(twips(7380), twips(4410) + menuBar()->sizeHint().height());
+    // The designed client area lies below the menu bar; the window takes
+    // exactly the room of both.
+    client->setFixedSize(twips(7380), twips(4410));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void FrmStart::buildMenus()

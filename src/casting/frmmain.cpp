@@ -105,10 +105,10 @@ void FrmMain::buildControls()
     for (QLabel *label : {judgementHeading, imageHeading, changesHeading})
         controls::setTextColour(label, controls::kOlive);
 
-    auto *tarot = controls::button(client, "cmdTarotIChing",
+    cmdTarotIChing = controls::button(client, "cmdTarotIChing",
                                    QStringLiteral("Generate IChing Tarot Reading"),
                                    {60, 5430, 3765, 375}, fonts::verdana(9.75, true));
-    connect(tarot, &QPushButton::clicked, this, &FrmMain::cmdTarotIChing_Click);
+    connect(cmdTarotIChing, &QPushButton::clicked, this, &FrmMain::cmdTarotIChing_Click);
     auto *exit = controls::button(client, "cmdExit", QStringLiteral("Exit"),
                                   {5630, 5430, 1485, 375}, font());
     connect(exit, &QPushButton::clicked, this, &FrmMain::cmdExit_Click);
@@ -197,6 +197,8 @@ void FrmMain::cmdToss_Click()
     if (outcome.completedFigure) {
         cmdToss->setEnabled(false);
         setOuterGeometryTwips(2500, 2000, 10400, 7250);
+        // The disabled button cannot keep the focus; hand it to the next step.
+        cmdTarotIChing->setFocus();
     }
     DisplayChangedLines(m_cast.marks);
 }

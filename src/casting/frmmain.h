@@ -66,6 +66,7 @@ private:
     std::array<QLabel *, 12> m_lineLabels{}; // Label1 .. Label12
     std::array<QLabel *, kCoinsPerToss> picCoin{};
     QPushButton *cmdToss = nullptr;
+    QPushButton *cmdTarotIChing = nullptr;
     QLabel *lblJudgement = nullptr;
     QPlainTextEdit *txtJudgement = nullptr;
     QPlainTextEdit *txtImage = nullptr;

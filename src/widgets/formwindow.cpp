@@ -3,7 +3,9 @@
 #include "openforms.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QWindow>
 
 namespace {
@@ -20,6 +22,15 @@ FormWindow::FormWindow(OpenForms &openForms, QWidget *parent)
     // A fixed single border: title and close box, no minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    // Menus use the desktop's menu font, not the form's own: every
+    // attribute is set so that the form's font does not reach them.
+    QFont menuFont = QApplication::font("QMenuBar");
+    menuFont.setFamilies(menuFont.families());
+    menuFont.setPointSizeF(menuFont.pointSizeF());
+    menuFont.setWeight(menuFont.weight());
+    menuFont.setItalic(menuFont.italic());
+    menuFont.setUnderline(false);
+    menuBar()->setFont(menuFont);
 }
 
 void FormWindow::loadForm()

@@ -110,6 +110,7 @@ private slots:
         }
         run.toss(7);
         QVERIFY(!child<QPushButton>(run.form, "cmdToss")->isEnabled());
+        QCOMPARE(run.form.focusWidget()->objectName(), QStringLiteral("cmdTarotIChing"));
         QCOMPARE(run.form.requestedOuterGeometry(), QRect(167, 133, 693, 483));
         QCOMPARE(run.form.cast().tossIndex, 5);
         QCOMPARE(run.form.cast().marks[6], 0);
