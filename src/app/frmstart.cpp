@@ -64,12 +64,14 @@ void FrmStart::buildControls()
     txtName->setObjectName(QStringLiteral("txtName"));
     placeTwips(txtName, 1290, 1410, 5055, 360);
     txtName->installEventFilter(this);
+    txtName->setAccessibleName(QStringLiteral("Name"));
     nameCaption->setBuddy(txtName);
 
     txtQuestion = new QPlainTextEdit(client);
     txtQuestion->setObjectName(QStringLiteral("txtQuestion"));
     txtQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtQuestion->setTabChangesFocus(true);
+    txtQuestion->setAccessibleName(QStringLiteral("Question"));
     placeTwips(txtQuestion, 1290, 1800, 5055, 1245);
     questionCaption->setBuddy(txtQuestion);
 
@@ -133,7 +135,7 @@ void FrmStart::resetToDesign()
 {
     txtName->clear();
     txtQuestion->clear();
-    m_brand.coBrand->raise();
+    m_brand.bringToFront(m_brand.coBrand);
     txtName->setFocus();
     centreOnScreen(this);
 }

@@ -58,6 +58,7 @@ void FrmMain::buildControls()
     blurb->setWordWrap(true);
 
     txtUserInfo = controls::readOnlyBox(client, "txtUserInfo", {7380, 540, 2835, 2355}, boxFont);
+    txtUserInfo->setAccessibleName(QStringLiteral("Name and question"));
 
     QFrame *first = controls::frame(client, "fraHexagram1", {60, 1050, 1920, 1845},
                                     controls::kWhite);
@@ -94,14 +95,17 @@ void FrmMain::buildControls()
     lblJudgement = controls::label(client, "lblJudgement", QString(), {1830, 3120, 7815, 300},
                                    fonts::verdana(9.75, true));
     txtJudgement = controls::readOnlyBox(client, "txtJudgement", {68, 3420, 10155, 795}, boxFont);
+    txtJudgement->setAccessibleName(QStringLiteral("The Judgement"));
     QLabel *imageHeading = controls::label(client, "lblImageHeading", QStringLiteral("The Image"),
                                            {60, 4230, 2175, 300}, heading);
     txtImage = controls::readOnlyBox(client, "txtImage", {60, 4530, 6825, 795}, boxFont);
+    txtImage->setAccessibleName(QStringLiteral("The Image"));
     QLabel *changesHeading = controls::label(client, "lblChangingLinesHeading",
                                              QStringLiteral("Changing Lines"),
                                              {6960, 4230, 2175, 300}, heading);
     txtChangeLines = controls::readOnlyBox(client, "txtChangeLines", {6930, 4530, 3285, 795},
                                            boxFont);
+    txtChangeLines->setAccessibleName(QStringLiteral("Changing Lines"));
     for (QLabel *label : {judgementHeading, imageHeading, changesHeading})
         controls::setTextColour(label, controls::kOlive);
 
@@ -154,16 +158,20 @@ void FrmMain::openPage(const char *pageKey)
 
 void FrmMain::resetToDesign()
 {
-    for (QLabel *coin : picCoin)
-        pictures::show(coin, pictures::builtInCoin());
+    for (int coin = 0; coin < kCoinsPerToss; ++coin) {
+        pictures::show(picCoin[coin], pictures::builtInCoin());
+        picCoin[coin]->setAccessibleName(QStringLiteral("Coin %1, not tossed yet").arg(coin + 1));
+    }
     for (QLabel *row : m_lineLabels)
         row->clear();
+    describeRows(Marks{});
     lblJudgement->clear();
     txtJudgement->clear();
     txtImage->clear();
     txtChangeLines->clear();
     cmdToss->setEnabled(true);
-    m_brand.coBrand->raise();
+    cmdToss->setFocus();
+    m_brand.bringToFront(m_brand.coBrand);
 }
 
 void FrmMain::Form_Load()
@@ -207,6 +215,9 @@ void FrmMain::showCoin(int coin, bool heads)
 {
     // A missing or unreadable face leaves the coin as it was.
     pictures::show(picCoin[coin], QPixmap(coinFile(m_app.services().programFolder, heads)));
+    picCoin[coin]->setAccessibleName(
+        QStringLiteral("Coin %1: %2").arg(coin + 1).arg(heads ? QLatin1String("heads")
+                                                              : QLatin1String("tails")));
 }
 
 void FrmMain::cmdStartAgain_Click()
@@ -214,6 +225,7 @@ void FrmMain::cmdStartAgain_Click()
     m_cast.tossIndex = 0;
     for (QLabel *row : m_lineLabels)
         row->clear();
+    describeRows(Marks{});
     m_app.startForm().showForNewReading();
     m_closingForStartAgain = true;
     closeForm();
@@ -256,7 +268,20 @@ void FrmMain::DisplayChangedLines(const Marks &marksArray)
             changedRowLabel(line)->setText(QLatin1String(row));
     }
     txtChangeLines->setPlainText(pictures::withLineFeeds(display.changingLines));
+    describeRows(marksArray);
     Find_Hexagrams1(display.bottom, display.top);
+}
+
+void FrmMain::describeRows(const Marks &marks)
+{
+    for (int line = 1; line <= kLineCount; ++line) {
+        const LineValue value = marks[line - 1];
+        castRowLabel(line)->setAccessibleName(
+            QStringLiteral("Cast hexagram, line %1: %2").arg(line).arg(castLineDescription(value)));
+        changedRowLabel(line)->setAccessibleName(QStringLiteral("Changed hexagram, line %1: %2")
+                                                     .arg(line)
+                                                     .arg(changedLineDescription(value)));
+    }
 }
 
 void FrmMain::Find_Hexagrams1(const KeyHalf &Bottom_H1, const KeyHalf &Top_H1)

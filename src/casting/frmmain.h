@@ -53,6 +53,7 @@ private:
     void buildMenus();
     void openPage(const char *pageKey);
     void showCoin(int coin, bool heads);
+    void describeRows(const Marks &marks);
     [[nodiscard]] QLabel *castRowLabel(int line) const;
     [[nodiscard]] QLabel *changedRowLabel(int line) const;
 

@@ -61,6 +61,34 @@ QString hexagramKey(const KeyHalf &bottom, const KeyHalf &top)
     return key;
 }
 
+QString castLineDescription(LineValue value)
+{
+    switch (value) {
+    case line::OldYin:
+        return QStringLiteral("old yin, broken, changing");
+    case line::YoungYang:
+        return QStringLiteral("young yang, solid");
+    case line::YoungYin:
+        return QStringLiteral("young yin, broken");
+    case line::OldYang:
+        return QStringLiteral("old yang, solid, changing");
+    default:
+        return QStringLiteral("not cast yet");
+    }
+}
+
+QString changedLineDescription(LineValue value)
+{
+    switch (value) {
+    case line::OldYin:
+        return QStringLiteral("solid, changed from old yin");
+    case line::OldYang:
+        return QStringLiteral("broken, changed from old yang");
+    default:
+        return castLineDescription(value);
+    }
+}
+
 QString trimBlanks(const QString &text)
 {
     qsizetype first = 0;

@@ -35,5 +35,10 @@ struct LineDisplay
 // The figure's key, bottom line first: "1" solid, "0" broken.
 [[nodiscard]] QString hexagramKey(const KeyHalf &bottom, const KeyHalf &top);
 
+// How a screen reader names a line of the cast figure, and of the figure the
+// changing lines lead to.
+[[nodiscard]] QString castLineDescription(LineValue value);
+[[nodiscard]] QString changedLineDescription(LineValue value);
+
 // Removes blanks (and only blanks) from both ends.
 [[nodiscard]] QString trimBlanks(const QString &text);

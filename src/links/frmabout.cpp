@@ -82,6 +82,8 @@ FrmAbout::FrmAbout(platform::Services &services, QWidget *parent)
     ok->setAutoDefault(true);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &FrmAbout::cmdOK_Click);
+    // Enter closes the box at once, even though the links come first.
+    ok->setFocus();
 }
 
 void FrmAbout::showModal(platform::Services &services, QWidget *parent)

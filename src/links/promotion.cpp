@@ -32,6 +32,14 @@ LinkLabel *createBrandLabel(QWidget *frame, const char *objectName, const char *
 
 } // namespace
 
+void BrandLabels::bringToFront(LinkLabel *front) const
+{
+    LinkLabel *behind = front == coBrand ? fullBrand : coBrand;
+    front->show();
+    front->raise();
+    behind->hide();
+}
+
 QString shownText(const char *stored)
 {
     return QString::fromLatin1(stored).replace(QLatin1String("&&"), QLatin1String("&"));
@@ -71,12 +79,12 @@ void applyCoBrandDraw(const BrandLabels &labels, int draw)
     case 1:
     case 3:
     case 5:
-        labels.coBrand->raise();
+        labels.bringToFront(labels.coBrand);
         break;
     case 2:
     case 4:
     case 6:
-        labels.fullBrand->raise();
+        labels.bringToFront(labels.fullBrand);
         break;
     default:
         break;

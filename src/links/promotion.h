@@ -34,6 +34,10 @@ struct BrandLabels
 {
     LinkLabel *fullBrand = nullptr;
     LinkLabel *coBrand = nullptr;
+
+    // Brings one label to the front. The one behind is covered whole, so it
+    // is also hidden from the keyboard and from screen readers.
+    void bringToFront(LinkLabel *front) const;
 };
 BrandLabels createBrandLabels(QWidget *frame, int left, int top, int width, int height);
 

@@ -75,10 +75,11 @@ void FrmTarotIChing::openPage(const char *pageKey)
 void FrmTarotIChing::resetToDesign()
 {
     picCard->clear();
+    picCard->setAccessibleName(QStringLiteral("Card picture"));
     lblCardName->clear();
     lblDesc->clear();
     lblReverseDesc->clear();
-    m_brand.coBrand->raise();
+    m_brand.bringToFront(m_brand.coBrand);
     cmdNext->setFocus();
 }
 
@@ -113,6 +114,7 @@ void FrmTarotIChing::Display_Tarot_IChing_Reading()
     lblDesc->setText(QLatin1String(TarotCardDesc[card]));
     lblReverseDesc->setText(QLatin1String(TarotCardReverseDesc[card]));
     pictures::show(picCard, cardpictures::pictureAt(card + 1));
+    picCard->setAccessibleName(QStringLiteral("Picture of ") + QLatin1String(TarotCardName[card]));
 }
 
 void FrmTarotIChing::cmdNext_Click()

@@ -23,7 +23,7 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 # Xvfb picks a free display and writes its number to the file.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_TMP/display" \
+Xvfb -displayfd 3 -screen 0 ${E2E_SCREEN:-1280x1024x24} -nolisten tcp 3>"$E2E_TMP/display" \
     >"$E2E_TMP/xvfb.log" 2>&1 &
 e2e_pids+=($!)
 for _ in $(seq 100); do

@@ -187,7 +187,7 @@ private slots:
         QTimer::singleShot(0, &run.app.readingForm(), [&] {
             auto *about = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             QVERIFY(about);
-            QTest::keyClick(about, Qt::Key(key));
+            QTest::keyClick(about->focusWidget(), Qt::Key(key));
             closed = !about->isVisible();
             if (!closed)
                 about->reject();
