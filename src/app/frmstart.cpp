@@ -75,8 +75,8 @@ void FrmStart::buildControls()
     placeTwips(txtQuestion, 1290, 1800, 5055, 1245);
     questionCaption->setBuddy(txtQuestion);
 
-    for (QWidget *widget : std::initializer_list<QWidget *>{nameCaption, questionCaption, txtName,
-                                                            txtQuestion})
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{nameCaption, questionCaption, txtName, txtQuestion})
         controls::setTextColour(widget, controls::kOlive);
 
     constexpr int coinTops[] = {750, 1680, 2610};
@@ -93,11 +93,10 @@ void FrmStart::buildControls()
                                      {5070, 3120, 1305, 405}, fonts::verdana(9.75, true));
     connect(proceed, &QPushButton::clicked, this, &FrmStart::cmdProceed_Click);
 
-    QFrame *brandFrame = controls::frame(client, "fraFullBrand", {-22, 3550, 7425, 855},
-                                         controls::kWhite);
+    QFrame *brandFrame =
+        controls::frame(client, "fraFullBrand", {-22, 3550, 7425, 855}, controls::kWhite);
     m_brand = promotion::createBrandLabels(brandFrame, 120, 165, 7185, 615);
-    connect(m_brand.fullBrand, &LinkLabel::clicked, this,
-            [this] { openPage(page::FullyBranded); });
+    connect(m_brand.fullBrand, &LinkLabel::clicked, this, [this] { openPage(page::FullyBranded); });
     connect(m_brand.coBrand, &LinkLabel::clicked, this, [this] { openPage(page::CoBrand); });
 
     setTabOrder(txtName, txtQuestion);

@@ -26,8 +26,8 @@ constexpr std::array<int, 6> kRowTops = {150, 420, 690, 960, 1230, 1500};
 
 QString coinFile(const QString &programFolder, bool heads)
 {
-    return programFolder + (heads ? QLatin1String("/pics/heads.jpg")
-                                  : QLatin1String("/pics/tails.jpg"));
+    return programFolder +
+           (heads ? QLatin1String("/pics/heads.jpg") : QLatin1String("/pics/tails.jpg"));
 }
 
 } // namespace
@@ -60,10 +60,10 @@ void FrmMain::buildControls()
     txtUserInfo = controls::readOnlyBox(client, "txtUserInfo", {7380, 540, 2835, 2355}, boxFont);
     txtUserInfo->setAccessibleName(QStringLiteral("Name and question"));
 
-    QFrame *first = controls::frame(client, "fraHexagram1", {60, 1050, 1920, 1845},
-                                    controls::kWhite);
-    QFrame *second = controls::frame(client, "fraHaxagram2", {5340, 1050, 1920, 1845},
-                                     controls::kWhite);
+    QFrame *first =
+        controls::frame(client, "fraHexagram1", {60, 1050, 1920, 1845}, controls::kWhite);
+    QFrame *second =
+        controls::frame(client, "fraHaxagram2", {5340, 1050, 1920, 1845}, controls::kWhite);
     for (int n = 1; n <= 12; ++n) {
         // Label1..Label6 run top to bottom in the first frame, Label7..Label12
         // bottom to top in the second.
@@ -78,8 +78,7 @@ void FrmMain::buildControls()
         m_lineLabels[n - 1] = row;
     }
 
-    QFrame *coins = controls::frame(client, "fraCoins", {1995, 1140, 3315, 1635},
-                                    controls::kWhite);
+    QFrame *coins = controls::frame(client, "fraCoins", {1995, 1140, 3315, 1635}, controls::kWhite);
     constexpr int coinLefts[] = {90, 1170, 2280};
     for (int coin = 0; coin < kCoinsPerToss; ++coin) {
         const QByteArray name = "picCoin" + QByteArray::number(coin);
@@ -89,9 +88,9 @@ void FrmMain::buildControls()
                                {720, 1140, 1815, 405}, fonts::verdana(9.75, true));
     connect(cmdToss, &QPushButton::clicked, this, &FrmMain::cmdToss_Click);
 
-    QLabel *judgementHeading = controls::label(client, "lblJudgementHeading",
-                                               QStringLiteral("The Judgement:"),
-                                               {60, 3120, 1740, 300}, heading);
+    QLabel *judgementHeading =
+        controls::label(client, "lblJudgementHeading", QStringLiteral("The Judgement:"),
+                        {60, 3120, 1740, 300}, heading);
     lblJudgement = controls::label(client, "lblJudgement", QString(), {1830, 3120, 7815, 300},
                                    fonts::verdana(9.75, true));
     txtJudgement = controls::readOnlyBox(client, "txtJudgement", {68, 3420, 10155, 795}, boxFont);
@@ -100,18 +99,18 @@ void FrmMain::buildControls()
                                            {60, 4230, 2175, 300}, heading);
     txtImage = controls::readOnlyBox(client, "txtImage", {60, 4530, 6825, 795}, boxFont);
     txtImage->setAccessibleName(QStringLiteral("The Image"));
-    QLabel *changesHeading = controls::label(client, "lblChangingLinesHeading",
-                                             QStringLiteral("Changing Lines"),
-                                             {6960, 4230, 2175, 300}, heading);
-    txtChangeLines = controls::readOnlyBox(client, "txtChangeLines", {6930, 4530, 3285, 795},
-                                           boxFont);
+    QLabel *changesHeading =
+        controls::label(client, "lblChangingLinesHeading", QStringLiteral("Changing Lines"),
+                        {6960, 4230, 2175, 300}, heading);
+    txtChangeLines =
+        controls::readOnlyBox(client, "txtChangeLines", {6930, 4530, 3285, 795}, boxFont);
     txtChangeLines->setAccessibleName(QStringLiteral("Changing Lines"));
     for (QLabel *label : {judgementHeading, imageHeading, changesHeading})
         controls::setTextColour(label, controls::kOlive);
 
-    cmdTarotIChing = controls::button(client, "cmdTarotIChing",
-                                   QStringLiteral("Generate IChing Tarot Reading"),
-                                   {60, 5430, 3765, 375}, fonts::verdana(9.75, true));
+    cmdTarotIChing =
+        controls::button(client, "cmdTarotIChing", QStringLiteral("Generate IChing Tarot Reading"),
+                         {60, 5430, 3765, 375}, fonts::verdana(9.75, true));
     connect(cmdTarotIChing, &QPushButton::clicked, this, &FrmMain::cmdTarotIChing_Click);
     auto *exit = controls::button(client, "cmdExit", QStringLiteral("Exit"),
                                   {5630, 5430, 1485, 375}, font());
@@ -126,8 +125,7 @@ void FrmMain::buildControls()
     QFrame *brandFrame = controls::frame(client, "fraFullBrand", {68, 5800, 10155, 650},
                                          palette().color(QPalette::Window));
     m_brand = promotion::createBrandLabels(brandFrame, 120, 165, 9945, 450);
-    connect(m_brand.fullBrand, &LinkLabel::clicked, this,
-            [this] { openPage(page::FullyBranded); });
+    connect(m_brand.fullBrand, &LinkLabel::clicked, this, [this] { openPage(page::FullyBranded); });
     connect(m_brand.coBrand, &LinkLabel::clicked, this, [this] { openPage(page::CoBrand); });
 }
 
@@ -216,8 +214,9 @@ void FrmMain::showCoin(int coin, bool heads)
     // A missing or unreadable face leaves the coin as it was.
     pictures::show(picCoin[coin], QPixmap(coinFile(m_app.services().programFolder, heads)));
     picCoin[coin]->setAccessibleName(
-        QStringLiteral("Coin %1: %2").arg(coin + 1).arg(heads ? QLatin1String("heads")
-                                                              : QLatin1String("tails")));
+        QStringLiteral("Coin %1: %2")
+            .arg(coin + 1)
+            .arg(heads ? QLatin1String("heads") : QLatin1String("tails")));
 }
 
 void FrmMain::cmdStartAgain_Click()

@@ -91,7 +91,8 @@ constexpr Row kRows[] = {
     {"110011", "61 Chung Fu Inner Truth", {{73}}, 1},
     {"001100", "62 Hsiao Kuo Preponderance of the Small", {{76}}, 1},
     {"101010", "63 Chi Chi After Completion", {{20, 16}}, 2},
-    {"010101", "64 Wei Chi Before Completion", {{17}}, 1},};
+    {"010101", "64 Wei Chi Before Completion", {{17}}, 1},
+};
 
 static_assert(std::size(kTexts) == kHexagramCount);
 static_assert(std::size(kRows) == kHexagramCount);

@@ -68,8 +68,8 @@ FrmAbout::FrmAbout(platform::Services &services, QWidget *parent)
     LinkLabel *details = link(this, "lblCobrand", "Click here for more details.", 4410, 2445);
     connect(home, &LinkLabel::clicked, this, &FrmAbout::lblHomePage_Click);
     connect(details, &LinkLabel::clicked, this, &FrmAbout::lblCobrand_Click);
-    for (QLabel *text : {title, description, offer, static_cast<QLabel *>(home),
-                         static_cast<QLabel *>(details)})
+    for (QLabel *text :
+         {title, description, offer, static_cast<QLabel *>(home), static_cast<QLabel *>(details)})
         controls::setTextColour(text, controls::kOlive);
 
     auto *rule = new QFrame(this);
@@ -77,8 +77,8 @@ FrmAbout::FrmAbout(platform::Services &services, QWidget *parent)
     rule->setGeometry(twips(-60), twips(2790), twips(6900), 2);
     controls::setBackground(rule, Qt::black);
 
-    auto *ok = controls::button(this, "cmdOK", QStringLiteral("OK"), {5475, 2880, 1260, 345},
-                                QFont());
+    auto *ok =
+        controls::button(this, "cmdOK", QStringLiteral("OK"), {5475, 2880, 1260, 345}, QFont());
     ok->setAutoDefault(true);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &FrmAbout::cmdOK_Click);

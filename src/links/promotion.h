@@ -19,8 +19,7 @@ inline constexpr char CoBrandText[] =
     "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
     "site's name &&  link here. See \"Help\" for details.    Click Here for more info on "
     "co-branding.";
-inline constexpr char ForumText[] =
-    "Visit the Vorlin forum to talk about your readings.";
+inline constexpr char ForumText[] = "Visit the Vorlin forum to talk about your readings.";
 inline constexpr char Blurb[] =
     "Vorlin is a simple software that attempts to correlate Tarot reading with the I Ching Get "
     "your Tarot Reading now and know what the I Ching has to add to it!";

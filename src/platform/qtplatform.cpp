@@ -140,9 +140,8 @@ void QtProcess::end(int status)
 }
 
 QtPlatform::QtPlatform()
-    : m_services{m_dialogs,  m_browser, m_clock,   m_random,
+    : m_services{m_dialogs,  m_browser,  m_clock,   m_random,
                  m_settings, m_instance, m_process, QCoreApplication::applicationDirPath()}
-{
-}
+{}
 
 } // namespace platform

@@ -10,8 +10,8 @@
 #include "widgets/pictures.h"
 #include "widgets/twips.h"
 
-#include <QGroupBox>
 #include "widgets/centre.h"
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -43,8 +43,8 @@ FrmTarotIChing::FrmTarotIChing(Application &app, QWidget *parent) : QDialog(pare
                             headingFont);
     controls::autoSizeLabel(frame1, "lblLabel1", QStringLiteral("Description"), 2340, 720,
                             headingFont);
-    controls::autoSizeLabel(frame1, "lblLabel2", QStringLiteral("Reverse Description"), 2340,
-                            2280, headingFont);
+    controls::autoSizeLabel(frame1, "lblLabel2", QStringLiteral("Reverse Description"), 2340, 2280,
+                            headingFont);
     lblCardName = controls::autoSizeLabel(frame1, "lblCardName", QString(), 3780, 352,
                                           fonts::verdana(9, true));
     lblDesc = controls::label(frame1, "lblDesc", QString(), {2340, 915, 5450, 1215}, font());
@@ -59,8 +59,7 @@ FrmTarotIChing::FrmTarotIChing(Application &app, QWidget *parent) : QDialog(pare
     brandFrame->setObjectName(QStringLiteral("fraFullBrand"));
     placeTwips(brandFrame, 90, 4800, 7905, 855);
     m_brand = promotion::createBrandLabels(brandFrame, 120, 165, 7665, 615);
-    connect(m_brand.fullBrand, &LinkLabel::clicked, this,
-            [this] { openPage(page::FullyBranded); });
+    connect(m_brand.fullBrand, &LinkLabel::clicked, this, [this] { openPage(page::FullyBranded); });
     connect(m_brand.coBrand, &LinkLabel::clicked, this, [this] { openPage(page::CoBrand); });
 
     auto *forum = promotion::createForumLabel(this, 1245, 0, 5520, 465);

@@ -49,8 +49,7 @@ QLabel *autoSizeLabel(QWidget *parent, const char *objectName, const QString &te
     return result;
 }
 
-QPlainTextEdit *readOnlyBox(QWidget *parent, const char *objectName, Rect place,
-                            const QFont &font)
+QPlainTextEdit *readOnlyBox(QWidget *parent, const char *objectName, Rect place, const QFont &font)
 {
     auto *box = new QPlainTextEdit(parent);
     box->setObjectName(QLatin1String(objectName));

@@ -31,8 +31,7 @@ QLabel *label(QWidget *parent, const char *objectName, const QString &text, Rect
 QLabel *autoSizeLabel(QWidget *parent, const char *objectName, const QString &text, int left,
                       int top, const QFont &font);
 // Several lines, a vertical scroll bar, read-only, olive on white.
-QPlainTextEdit *readOnlyBox(QWidget *parent, const char *objectName, Rect place,
-                            const QFont &font);
+QPlainTextEdit *readOnlyBox(QWidget *parent, const char *objectName, Rect place, const QFont &font);
 // A caption-less frame.
 QFrame *frame(QWidget *parent, const char *objectName, Rect place, const QColor &background);
 QPushButton *button(QWidget *parent, const char *objectName, const QString &caption, Rect place,

@@ -32,14 +32,14 @@ private slots:
         QTest::addColumn<QList<double>>("draws");
         QTest::addColumn<int>("value");
         QTest::addColumn<QList<bool>>("faces");
-        QTest::newRow("tails heads heads") << QList<double>{0.2, 0.7, 0.9} << 8
-                                           << QList<bool>{false, true, true};
-        QTest::newRow("three tails") << QList<double>{0.1, 0.5, 0.0} << 6
-                                     << QList<bool>{false, false, false};
+        QTest::newRow("tails heads heads")
+            << QList<double>{0.2, 0.7, 0.9} << 8 << QList<bool>{false, true, true};
+        QTest::newRow("three tails")
+            << QList<double>{0.1, 0.5, 0.0} << 6 << QList<bool>{false, false, false};
         QTest::newRow("one head") << QList<double>{0.1, 0.3, 0.6} << 7
                                   << QList<bool>{false, false, true};
-        QTest::newRow("three heads") << QList<double>{0.51, 0.8, 0.99} << 9
-                                     << QList<bool>{true, true, true};
+        QTest::newRow("three heads")
+            << QList<double>{0.51, 0.8, 0.99} << 9 << QList<bool>{true, true, true};
     }
     void tossAddsThreeCoins()
     {

@@ -40,70 +40,160 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QList<int>>("cards");
-        QTest::newRow("1") << 1 << QStringLiteral("111111") << QStringLiteral("1 Ch'ien The Creative") << QList<int>{15, 59, 67};
-        QTest::newRow("2") << 2 << QStringLiteral("000000") << QStringLiteral("2 K'un The Receptive") << QList<int>{10};
-        QTest::newRow("3") << 3 << QStringLiteral("100010") << QStringLiteral("3 Chun Difficulty at the Beginning") << QList<int>{60};
-        QTest::newRow("4") << 4 << QStringLiteral("010001") << QStringLiteral("4 Mo'^e'ng Youthful Folly") << QList<int>{16, 6};
-        QTest::newRow("5") << 5 << QStringLiteral("111010") << QStringLiteral("5 Hsu Waiting (Nourishment)") << QList<int>{29};
-        QTest::newRow("6") << 6 << QStringLiteral("010111") << QStringLiteral("6 Sung Conflict") << QList<int>{43};
-        QTest::newRow("7") << 7 << QStringLiteral("010000") << QStringLiteral("7 Shih The Army") << QList<int>{2};
-        QTest::newRow("8") << 8 << QStringLiteral("000010") << QStringLiteral("8 Pi Holding Together [Union]") << QList<int>{14};
-        QTest::newRow("9") << 9 << QStringLiteral("111011") << QStringLiteral("9 Hsiao Ch'u The Taming Power of the Small") << QList<int>{50};
-        QTest::newRow("10") << 10 << QStringLiteral("110111") << QStringLiteral("10 Lu Treading [Conduct]") << QList<int>{71};
-        QTest::newRow("11") << 11 << QStringLiteral("111000") << QStringLiteral("11 T'ai Peace") << QList<int>{6, 4};
-        QTest::newRow("12") << 12 << QStringLiteral("000111") << QStringLiteral("12 P'i Standstill [Stagnation]") << QList<int>{0, 34};
-        QTest::newRow("13") << 13 << QStringLiteral("101111") << QStringLiteral("13 T'ung Jo'^e'n Fellowship with Men") << QList<int>{24};
-        QTest::newRow("14") << 14 << QStringLiteral("111101") << QStringLiteral("14 Ta Yu Possession in Great Measure") << QList<int>{40};
-        QTest::newRow("15") << 15 << QStringLiteral("001000") << QStringLiteral("15 Ch'ien Modesty") << QList<int>{18, 5};
-        QTest::newRow("16") << 16 << QStringLiteral("000100") << QStringLiteral("16 Yu Enthusiasm") << QList<int>{26, 65};
-        QTest::newRow("17") << 17 << QStringLiteral("100110") << QStringLiteral("17 Sui Following") << QList<int>{45};
-        QTest::newRow("18") << 18 << QStringLiteral("011001") << QStringLiteral("18 Ku Work on What Has Been Spoiled [Decay]") << QList<int>{12};
-        QTest::newRow("19") << 19 << QStringLiteral("110000") << QStringLiteral("19 Lin Approach") << QList<int>{3, 58, 66};
-        QTest::newRow("20") << 20 << QStringLiteral("000011") << QStringLiteral("20 Kuan Contemplation (View)") << QList<int>{75};
-        QTest::newRow("21") << 21 << QStringLiteral("100101") << QStringLiteral("21 Shih Ho Biting Through") << QList<int>{19, 36};
-        QTest::newRow("22") << 22 << QStringLiteral("101001") << QStringLiteral("22 Pi Grace") << QList<int>{46};
-        QTest::newRow("23") << 23 << QStringLiteral("000001") << QStringLiteral("23 Po Splitting Apart") << QList<int>{19};
-        QTest::newRow("24") << 24 << QStringLiteral("100000") << QStringLiteral("24 Fu Return (The Turning Point)") << QList<int>{8, 21};
-        QTest::newRow("25") << 25 << QStringLiteral("100111") << QStringLiteral("25 Wu Wang Innocence (The Unexpected)") << QList<int>{70};
-        QTest::newRow("26") << 26 << QStringLiteral("111001") << QStringLiteral("26 Ta Ch'u The Taming Power of the Great") << QList<int>{17, 1};
-        QTest::newRow("27") << 27 << QStringLiteral("100001") << QStringLiteral("27 I The Corners of the Mouth (Providing Nourishment)") << QList<int>{38};
-        QTest::newRow("28") << 28 << QStringLiteral("011110") << QStringLiteral("28 Ta Kuo Preponderance of the Great") << QList<int>{9};
-        QTest::newRow("29") << 29 << QStringLiteral("010010") << QStringLiteral("29 K'an The Abysmal (Water)") << QList<int>{13};
-        QTest::newRow("30") << 30 << QStringLiteral("101101") << QStringLiteral("30 Li The Clinging, Fire") << QList<int>{9, 18};
-        QTest::newRow("31") << 31 << QStringLiteral("001110") << QStringLiteral("31 Hsien Influence (Wooing)") << QList<int>{22};
-        QTest::newRow("32") << 32 << QStringLiteral("011100") << QStringLiteral("32 Ho'^e'ng Duration") << QList<int>{7};
-        QTest::newRow("33") << 33 << QStringLiteral("001111") << QStringLiteral("33 Tun Retreat") << QList<int>{31};
-        QTest::newRow("34") << 34 << QStringLiteral("111100") << QStringLiteral("34 Ta Chuang The Power of the Great") << QList<int>{0, 64};
-        QTest::newRow("35") << 35 << QStringLiteral("000101") << QStringLiteral("35 Chin Progress") << QList<int>{15, 28};
-        QTest::newRow("36") << 36 << QStringLiteral("101000") << QStringLiteral("36 Ming I Darkening of the Light") << QList<int>{52, 36};
-        QTest::newRow("37") << 37 << QStringLiteral("101011") << QStringLiteral("37 Chia Jo'^e'n The Family [The Clan]") << QList<int>{20, 37};
-        QTest::newRow("38") << 38 << QStringLiteral("110101") << QStringLiteral("38 K'uei Opposition") << QList<int>{11, 44};
-        QTest::newRow("39") << 39 << QStringLiteral("001010") << QStringLiteral("39 Chien Obstruction") << QList<int>{42};
-        QTest::newRow("40") << 40 << QStringLiteral("010100") << QStringLiteral("40 Hsieh Deliverance") << QList<int>{5, 53};
-        QTest::newRow("41") << 41 << QStringLiteral("110001") << QStringLiteral("41 Sun Decrease") << QList<int>{69};
-        QTest::newRow("42") << 42 << QStringLiteral("100011") << QStringLiteral("42 I Increase") << QList<int>{27};
-        QTest::newRow("43") << 43 << QStringLiteral("111110") << QStringLiteral("43 Kuai Break-through (Resoluteness)") << QList<int>{1, 72};
-        QTest::newRow("44") << 44 << QStringLiteral("011111") << QStringLiteral("44 Kou Coming to Meet") << QList<int>{39, 8};
-        QTest::newRow("45") << 45 << QStringLiteral("000110") << QStringLiteral("45 Ts'ui Gathering Together [Massing]") << QList<int>{54, 30};
-        QTest::newRow("46") << 46 << QStringLiteral("011000") << QStringLiteral("46 Sho'^e'ng Pushing Upward") << QList<int>{7, 74};
-        QTest::newRow("47") << 47 << QStringLiteral("010110") << QStringLiteral("47 K'un Oppression (Exhaustion)") << QList<int>{21, 33, 45};
-        QTest::newRow("48") << 48 << QStringLiteral("011010") << QStringLiteral("48 Ching The Well") << QList<int>{49};
-        QTest::newRow("49") << 49 << QStringLiteral("101110") << QStringLiteral("49 Ko Revolution (Molting)") << QList<int>{11};
-        QTest::newRow("50") << 50 << QStringLiteral("011101") << QStringLiteral("50 Ting The Caldron") << QList<int>{4, 61};
-        QTest::newRow("51") << 51 << QStringLiteral("100100") << QStringLiteral("51 Cho'^e'n The Arousing (Shock, Thunder)") << QList<int>{32};
-        QTest::newRow("52") << 52 << QStringLiteral("001001") << QStringLiteral("52 Ko'^e'n Keeping Still, Mountain") << QList<int>{51};
-        QTest::newRow("53") << 53 << QStringLiteral("001011") << QStringLiteral("53 Chien Development (Gradual Progress)") << QList<int>{62};
-        QTest::newRow("54") << 54 << QStringLiteral("110100") << QStringLiteral("54 Kuei Mei The Marrying Maiden") << QList<int>{25};
-        QTest::newRow("55") << 55 << QStringLiteral("101100") << QStringLiteral("55 Fo'^e'ng Abundance [Fullness]") << QList<int>{3, 49};
-        QTest::newRow("56") << 56 << QStringLiteral("001101") << QStringLiteral("56 Lu The Wanderer") << QList<int>{2, 48};
-        QTest::newRow("57") << 57 << QStringLiteral("011011") << QStringLiteral("57 Sun The Gentle (The Penetrating, Wind)") << QList<int>{23};
-        QTest::newRow("58") << 58 << QStringLiteral("110110") << QStringLiteral("58 Tui The Joyous, Lake") << QList<int>{57};
-        QTest::newRow("59") << 59 << QStringLiteral("010011") << QStringLiteral("59 Huan Dispersion [Dissolution]") << QList<int>{14, 55};
-        QTest::newRow("60") << 60 << QStringLiteral("110010") << QStringLiteral("60 Chieh Limitation") << QList<int>{41, 77};
-        QTest::newRow("61") << 61 << QStringLiteral("110011") << QStringLiteral("61 Chung Fu Inner Truth") << QList<int>{73};
-        QTest::newRow("62") << 62 << QStringLiteral("001100") << QStringLiteral("62 Hsiao Kuo Preponderance of the Small") << QList<int>{76};
-        QTest::newRow("63") << 63 << QStringLiteral("101010") << QStringLiteral("63 Chi Chi After Completion") << QList<int>{20, 16};
-        QTest::newRow("64") << 64 << QStringLiteral("010101") << QStringLiteral("64 Wei Chi Before Completion") << QList<int>{17};    }
+        QTest::newRow("1") << 1 << QStringLiteral("111111")
+                           << QStringLiteral("1 Ch'ien The Creative") << QList<int>{15, 59, 67};
+        QTest::newRow("2") << 2 << QStringLiteral("000000")
+                           << QStringLiteral("2 K'un The Receptive") << QList<int>{10};
+        QTest::newRow("3") << 3 << QStringLiteral("100010")
+                           << QStringLiteral("3 Chun Difficulty at the Beginning")
+                           << QList<int>{60};
+        QTest::newRow("4") << 4 << QStringLiteral("010001")
+                           << QStringLiteral("4 Mo'^e'ng Youthful Folly") << QList<int>{16, 6};
+        QTest::newRow("5") << 5 << QStringLiteral("111010")
+                           << QStringLiteral("5 Hsu Waiting (Nourishment)") << QList<int>{29};
+        QTest::newRow("6") << 6 << QStringLiteral("010111") << QStringLiteral("6 Sung Conflict")
+                           << QList<int>{43};
+        QTest::newRow("7") << 7 << QStringLiteral("010000") << QStringLiteral("7 Shih The Army")
+                           << QList<int>{2};
+        QTest::newRow("8") << 8 << QStringLiteral("000010")
+                           << QStringLiteral("8 Pi Holding Together [Union]") << QList<int>{14};
+        QTest::newRow("9") << 9 << QStringLiteral("111011")
+                           << QStringLiteral("9 Hsiao Ch'u The Taming Power of the Small")
+                           << QList<int>{50};
+        QTest::newRow("10") << 10 << QStringLiteral("110111")
+                            << QStringLiteral("10 Lu Treading [Conduct]") << QList<int>{71};
+        QTest::newRow("11") << 11 << QStringLiteral("111000") << QStringLiteral("11 T'ai Peace")
+                            << QList<int>{6, 4};
+        QTest::newRow("12") << 12 << QStringLiteral("000111")
+                            << QStringLiteral("12 P'i Standstill [Stagnation]")
+                            << QList<int>{0, 34};
+        QTest::newRow("13") << 13 << QStringLiteral("101111")
+                            << QStringLiteral("13 T'ung Jo'^e'n Fellowship with Men")
+                            << QList<int>{24};
+        QTest::newRow("14") << 14 << QStringLiteral("111101")
+                            << QStringLiteral("14 Ta Yu Possession in Great Measure")
+                            << QList<int>{40};
+        QTest::newRow("15") << 15 << QStringLiteral("001000") << QStringLiteral("15 Ch'ien Modesty")
+                            << QList<int>{18, 5};
+        QTest::newRow("16") << 16 << QStringLiteral("000100") << QStringLiteral("16 Yu Enthusiasm")
+                            << QList<int>{26, 65};
+        QTest::newRow("17") << 17 << QStringLiteral("100110") << QStringLiteral("17 Sui Following")
+                            << QList<int>{45};
+        QTest::newRow("18") << 18 << QStringLiteral("011001")
+                            << QStringLiteral("18 Ku Work on What Has Been Spoiled [Decay]")
+                            << QList<int>{12};
+        QTest::newRow("19") << 19 << QStringLiteral("110000") << QStringLiteral("19 Lin Approach")
+                            << QList<int>{3, 58, 66};
+        QTest::newRow("20") << 20 << QStringLiteral("000011")
+                            << QStringLiteral("20 Kuan Contemplation (View)") << QList<int>{75};
+        QTest::newRow("21") << 21 << QStringLiteral("100101")
+                            << QStringLiteral("21 Shih Ho Biting Through") << QList<int>{19, 36};
+        QTest::newRow("22") << 22 << QStringLiteral("101001") << QStringLiteral("22 Pi Grace")
+                            << QList<int>{46};
+        QTest::newRow("23") << 23 << QStringLiteral("000001")
+                            << QStringLiteral("23 Po Splitting Apart") << QList<int>{19};
+        QTest::newRow("24") << 24 << QStringLiteral("100000")
+                            << QStringLiteral("24 Fu Return (The Turning Point)")
+                            << QList<int>{8, 21};
+        QTest::newRow("25") << 25 << QStringLiteral("100111")
+                            << QStringLiteral("25 Wu Wang Innocence (The Unexpected)")
+                            << QList<int>{70};
+        QTest::newRow("26") << 26 << QStringLiteral("111001")
+                            << QStringLiteral("26 Ta Ch'u The Taming Power of the Great")
+                            << QList<int>{17, 1};
+        QTest::newRow("27") << 27 << QStringLiteral("100001")
+                            << QStringLiteral(
+                                   "27 I The Corners of the Mouth (Providing Nourishment)")
+                            << QList<int>{38};
+        QTest::newRow("28") << 28 << QStringLiteral("011110")
+                            << QStringLiteral("28 Ta Kuo Preponderance of the Great")
+                            << QList<int>{9};
+        QTest::newRow("29") << 29 << QStringLiteral("010010")
+                            << QStringLiteral("29 K'an The Abysmal (Water)") << QList<int>{13};
+        QTest::newRow("30") << 30 << QStringLiteral("101101")
+                            << QStringLiteral("30 Li The Clinging, Fire") << QList<int>{9, 18};
+        QTest::newRow("31") << 31 << QStringLiteral("001110")
+                            << QStringLiteral("31 Hsien Influence (Wooing)") << QList<int>{22};
+        QTest::newRow("32") << 32 << QStringLiteral("011100")
+                            << QStringLiteral("32 Ho'^e'ng Duration") << QList<int>{7};
+        QTest::newRow("33") << 33 << QStringLiteral("001111") << QStringLiteral("33 Tun Retreat")
+                            << QList<int>{31};
+        QTest::newRow("34") << 34 << QStringLiteral("111100")
+                            << QStringLiteral("34 Ta Chuang The Power of the Great")
+                            << QList<int>{0, 64};
+        QTest::newRow("35") << 35 << QStringLiteral("000101") << QStringLiteral("35 Chin Progress")
+                            << QList<int>{15, 28};
+        QTest::newRow("36") << 36 << QStringLiteral("101000")
+                            << QStringLiteral("36 Ming I Darkening of the Light")
+                            << QList<int>{52, 36};
+        QTest::newRow("37") << 37 << QStringLiteral("101011")
+                            << QStringLiteral("37 Chia Jo'^e'n The Family [The Clan]")
+                            << QList<int>{20, 37};
+        QTest::newRow("38") << 38 << QStringLiteral("110101")
+                            << QStringLiteral("38 K'uei Opposition") << QList<int>{11, 44};
+        QTest::newRow("39") << 39 << QStringLiteral("001010")
+                            << QStringLiteral("39 Chien Obstruction") << QList<int>{42};
+        QTest::newRow("40") << 40 << QStringLiteral("010100")
+                            << QStringLiteral("40 Hsieh Deliverance") << QList<int>{5, 53};
+        QTest::newRow("41") << 41 << QStringLiteral("110001") << QStringLiteral("41 Sun Decrease")
+                            << QList<int>{69};
+        QTest::newRow("42") << 42 << QStringLiteral("100011") << QStringLiteral("42 I Increase")
+                            << QList<int>{27};
+        QTest::newRow("43") << 43 << QStringLiteral("111110")
+                            << QStringLiteral("43 Kuai Break-through (Resoluteness)")
+                            << QList<int>{1, 72};
+        QTest::newRow("44") << 44 << QStringLiteral("011111")
+                            << QStringLiteral("44 Kou Coming to Meet") << QList<int>{39, 8};
+        QTest::newRow("45") << 45 << QStringLiteral("000110")
+                            << QStringLiteral("45 Ts'ui Gathering Together [Massing]")
+                            << QList<int>{54, 30};
+        QTest::newRow("46") << 46 << QStringLiteral("011000")
+                            << QStringLiteral("46 Sho'^e'ng Pushing Upward") << QList<int>{7, 74};
+        QTest::newRow("47") << 47 << QStringLiteral("010110")
+                            << QStringLiteral("47 K'un Oppression (Exhaustion)")
+                            << QList<int>{21, 33, 45};
+        QTest::newRow("48") << 48 << QStringLiteral("011010") << QStringLiteral("48 Ching The Well")
+                            << QList<int>{49};
+        QTest::newRow("49") << 49 << QStringLiteral("101110")
+                            << QStringLiteral("49 Ko Revolution (Molting)") << QList<int>{11};
+        QTest::newRow("50") << 50 << QStringLiteral("011101")
+                            << QStringLiteral("50 Ting The Caldron") << QList<int>{4, 61};
+        QTest::newRow("51") << 51 << QStringLiteral("100100")
+                            << QStringLiteral("51 Cho'^e'n The Arousing (Shock, Thunder)")
+                            << QList<int>{32};
+        QTest::newRow("52") << 52 << QStringLiteral("001001")
+                            << QStringLiteral("52 Ko'^e'n Keeping Still, Mountain")
+                            << QList<int>{51};
+        QTest::newRow("53") << 53 << QStringLiteral("001011")
+                            << QStringLiteral("53 Chien Development (Gradual Progress)")
+                            << QList<int>{62};
+        QTest::newRow("54") << 54 << QStringLiteral("110100")
+                            << QStringLiteral("54 Kuei Mei The Marrying Maiden") << QList<int>{25};
+        QTest::newRow("55") << 55 << QStringLiteral("101100")
+                            << QStringLiteral("55 Fo'^e'ng Abundance [Fullness]")
+                            << QList<int>{3, 49};
+        QTest::newRow("56") << 56 << QStringLiteral("001101")
+                            << QStringLiteral("56 Lu The Wanderer") << QList<int>{2, 48};
+        QTest::newRow("57") << 57 << QStringLiteral("011011")
+                            << QStringLiteral("57 Sun The Gentle (The Penetrating, Wind)")
+                            << QList<int>{23};
+        QTest::newRow("58") << 58 << QStringLiteral("110110")
+                            << QStringLiteral("58 Tui The Joyous, Lake") << QList<int>{57};
+        QTest::newRow("59") << 59 << QStringLiteral("010011")
+                            << QStringLiteral("59 Huan Dispersion [Dissolution]")
+                            << QList<int>{14, 55};
+        QTest::newRow("60") << 60 << QStringLiteral("110010")
+                            << QStringLiteral("60 Chieh Limitation") << QList<int>{41, 77};
+        QTest::newRow("61") << 61 << QStringLiteral("110011")
+                            << QStringLiteral("61 Chung Fu Inner Truth") << QList<int>{73};
+        QTest::newRow("62") << 62 << QStringLiteral("001100")
+                            << QStringLiteral("62 Hsiao Kuo Preponderance of the Small")
+                            << QList<int>{76};
+        QTest::newRow("63") << 63 << QStringLiteral("101010")
+                            << QStringLiteral("63 Chi Chi After Completion") << QList<int>{20, 16};
+        QTest::newRow("64") << 64 << QStringLiteral("010101")
+                            << QStringLiteral("64 Wei Chi Before Completion") << QList<int>{17};
+    }
     void everyKeyFindsItsEntry()
     {
         QFETCH(int, number);
@@ -150,9 +240,8 @@ private slots:
         for (int number = 1; number <= kHexagramCount; ++number) {
             const HexagramEntry entry = hexagramByNumber(number);
             const QString judgement = formFault(QLatin1String(entry.judgement), 1, 8);
-            QVERIFY2(judgement.isEmpty(), qPrintable(QStringLiteral("%1 judgement: %2")
-                                                         .arg(number)
-                                                         .arg(judgement)));
+            QVERIFY2(judgement.isEmpty(),
+                     qPrintable(QStringLiteral("%1 judgement: %2").arg(number).arg(judgement)));
             const QString image = formFault(QLatin1String(entry.image), 2, 7);
             QVERIFY2(image.isEmpty(),
                      qPrintable(QStringLiteral("%1 image: %2").arg(number).arg(image)));

@@ -35,12 +35,21 @@ private slots:
         QTest::addColumn<QString>("changed");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("list");
-        QTest::newRow("6 old yin") << 6 << "------ x ------" << "----------------" << "0"
+        QTest::newRow("6 old yin") << 6 << "------ x ------"
+                                   << "----------------"
+                                   << "0"
                                    << "Line 1 Changed\r\n";
-        QTest::newRow("7 young yang") << 7 << "----------------" << "----------------" << "1"
+        QTest::newRow("7 young yang") << 7 << "----------------"
+                                      << "----------------"
+                                      << "1"
                                       << "";
-        QTest::newRow("8 young yin") << 8 << "------    ------" << "------    ------" << "0" << "";
-        QTest::newRow("9 old yang") << 9 << "------ o ------" << "------    ------" << "1"
+        QTest::newRow("8 young yin") << 8 << "------    ------"
+                                     << "------    ------"
+                                     << "0"
+                                     << "";
+        QTest::newRow("9 old yang") << 9 << "------ o ------"
+                                    << "------    ------"
+                                    << "1"
                                     << "Line 1 Changed\r\n";
     }
     void rowsForEachValue()
@@ -66,12 +75,16 @@ private slots:
         QTest::addColumn<QList<int>>("values");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("list");
-        QTest::newRow("one line") << QList<int>{7} << "1" << "";
-        QTest::newRow("five lines") << QList<int>{7, 8, 7, 8, 7} << "10101" << "";
+        QTest::newRow("one line") << QList<int>{7} << "1"
+                                  << "";
+        QTest::newRow("five lines") << QList<int>{7, 8, 7, 8, 7} << "10101"
+                                    << "";
         QTest::newRow("bottom line first") << QList<int>{7, 8, 8, 9, 6, 7} << "100101"
                                            << "Line 4 Changed\r\nLine 5 Changed\r\n";
-        QTest::newRow("six sevens") << QList<int>{7, 7, 7, 7, 7, 7} << "111111" << "";
-        QTest::newRow("six eights") << QList<int>{8, 8, 8, 8, 8, 8} << "000000" << "";
+        QTest::newRow("six sevens") << QList<int>{7, 7, 7, 7, 7, 7} << "111111"
+                                    << "";
+        QTest::newRow("six eights") << QList<int>{8, 8, 8, 8, 8, 8} << "000000"
+                                    << "";
         QTest::newRow("six nines") << QList<int>{9, 9, 9, 9, 9, 9} << "111111"
                                    << "Line 1 Changed\r\nLine 2 Changed\r\nLine 3 Changed\r\n"
                                       "Line 4 Changed\r\nLine 5 Changed\r\nLine 6 Changed\r\n";
@@ -82,7 +95,8 @@ private slots:
                                                << "Line 1 Changed\r\n";
         QTest::newRow("lines 2 and 5") << QList<int>{7, 9, 8, 7, 6, 8} << "110100"
                                        << "Line 2 Changed\r\nLine 5 Changed\r\n";
-        QTest::newRow("third line 6") << QList<int>{7, 7, 6} << "110" << "Line 3 Changed\r\n";
+        QTest::newRow("third line 6") << QList<int>{7, 7, 6} << "110"
+                                      << "Line 3 Changed\r\n";
     }
     void keysAndChangingLines()
     {

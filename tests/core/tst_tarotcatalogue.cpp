@@ -66,12 +66,13 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
-        const char *names[] = {"Death",       "The Hermit",     "Judgement",      "Justice",
-                               "Strength",    "Temperance",     "The Fool",       "The Chariot",
-                               "The Devil",   "The Emperor",    "The Empress",    "The Hanged Man",
-                               "The Hierophant", "The High Priestess", "The Lovers",
-                               "The Magician", "The Moon",      "The Star",       "The Sun",
-                               "The Tower",   "The World",      "Wheel Fortune"};
+        const char *names[] = {
+            "Death",          "The Hermit",         "Judgement",   "Justice",
+            "Strength",       "Temperance",         "The Fool",    "The Chariot",
+            "The Devil",      "The Emperor",        "The Empress", "The Hanged Man",
+            "The Hierophant", "The High Priestess", "The Lovers",  "The Magician",
+            "The Moon",       "The Star",           "The Sun",     "The Tower",
+            "The World",      "Wheel Fortune"};
         for (int index = 0; index < 22; ++index)
             QTest::newRow(names[index]) << index << QString::fromLatin1(names[index]);
     }
@@ -92,18 +93,17 @@ private slots:
         {
             const char *rank;
             int cups, pentacles, swords, wands;
-        } ranks[] = {{"Two", 22, 77, 23, 24},     {"Three", 25, 26, 27, 28},
-                     {"Four", 29, 30, 31, 32},    {"Five", 33, 34, 35, 36},
-                     {"Six", 37, 38, 39, 40},     {"Seven", 41, 42, 43, 44},
-                     {"Eight", 45, 46, 47, 48},   {"Nine", 49, 50, 51, 52},
-                     {"Ten", 53, 54, 55, 56},     {"Ace", 57, 58, 59, 60},
-                     {"King", 61, 62, 63, 64},    {"Knight", 65, 66, 67, 68},
-                     {"Page", 69, 70, 71, 72},    {"Queen", 73, 74, 75, 76}};
+        } ranks[] = {
+            {"Two", 22, 77, 23, 24},   {"Three", 25, 26, 27, 28}, {"Four", 29, 30, 31, 32},
+            {"Five", 33, 34, 35, 36},  {"Six", 37, 38, 39, 40},   {"Seven", 41, 42, 43, 44},
+            {"Eight", 45, 46, 47, 48}, {"Nine", 49, 50, 51, 52},  {"Ten", 53, 54, 55, 56},
+            {"Ace", 57, 58, 59, 60},   {"King", 61, 62, 63, 64},  {"Knight", 65, 66, 67, 68},
+            {"Page", 69, 70, 71, 72},  {"Queen", 73, 74, 75, 76}};
         for (const auto &rank : ranks) {
             const int indices[] = {rank.cups, rank.pentacles, rank.swords, rank.wands};
             for (int suit = 0; suit < 4; ++suit) {
-                const QString name =
-                    QStringLiteral("%1 of %2").arg(QLatin1String(rank.rank), QLatin1String(suits[suit]));
+                const QString name = QStringLiteral("%1 of %2")
+                                         .arg(QLatin1String(rank.rank), QLatin1String(suits[suit]));
                 QTest::newRow(qPrintable(name)) << name << indices[suit];
             }
         }

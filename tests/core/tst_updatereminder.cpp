@@ -124,8 +124,8 @@ private slots:
     {
         QFETCH(QString, locale);
         const QLocale here(locale);
-        for (const QDate day : {QDate(2026, 12, 15), QDate(1999, 1, 2), QDate(2031, 7, 31),
-                                QDate(2100, 2, 28)}) {
+        for (const QDate day :
+             {QDate(2026, 12, 15), QDate(1999, 1, 2), QDate(2031, 7, 31), QDate(2100, 2, 28)}) {
             const QString text = reminderDateText(day, here);
             QCOMPARE(parseReminderDate(text, here), day);
         }

@@ -24,7 +24,8 @@ private slots:
         fake::Platform platform;
         platform.browser.succeeds = false;
         OpenWebPage(platform.browser, QLatin1String(page::Help));
-        QCOMPARE(platform.browser.opened, QList<QUrl>{pageAddress(QStringLiteral("help-web-page"))});
+        QCOMPARE(platform.browser.opened,
+                 QList<QUrl>{pageAddress(QStringLiteral("help-web-page"))});
     }
 
     void coBrandDrawRoundsHalvesToEven_data()
@@ -51,8 +52,9 @@ private slots:
 
     void shownTextsUndoubleTheAmpersand()
     {
-        QVERIFY(promotion::shownText(promotion::CoBrandText)
-                    .contains(QLatin1String("site's name &  link here. See \"Help\" for details.")));
+        QVERIFY(
+            promotion::shownText(promotion::CoBrandText)
+                .contains(QLatin1String("site's name &  link here. See \"Help\" for details.")));
         QVERIFY(!promotion::shownText(promotion::CoBrandText).contains(QLatin1String("&&")));
     }
 };

@@ -25,10 +25,11 @@ QString accessibleName(const QWidget &form, const char *name)
 void expectEveryControlNamed(const QWidget &form)
 {
     for (QWidget *widget : form.findChildren<QWidget *>()) {
-        const bool pressable = qobject_cast<QAbstractButton *>(widget) ||
-                               widget->focusPolicy() != Qt::NoFocus;
+        const bool pressable =
+            qobject_cast<QAbstractButton *>(widget) || widget->focusPolicy() != Qt::NoFocus;
         auto *label = qobject_cast<QLabel *>(widget);
-        const bool showsSomething = label && (!label->text().isEmpty() || !label->pixmap().isNull());
+        const bool showsSomething =
+            label && (!label->text().isEmpty() || !label->pixmap().isNull());
         const bool readable = showsSomething || qobject_cast<QPlainTextEdit *>(widget);
         if (!widget->isVisibleTo(&form) || !(pressable || readable) ||
             widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))

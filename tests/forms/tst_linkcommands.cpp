@@ -16,8 +16,7 @@ namespace {
 enum class Form { Reading, Start, Viewer, About };
 
 // Runs a command on a modal dialog once it is up, then closes it.
-template<typename Steps>
-void whileModal(QWidget *opener, Steps steps)
+template<typename Steps> void whileModal(QWidget *opener, Steps steps)
 {
     QTimer::singleShot(0, opener, [steps] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -162,8 +161,9 @@ private slots:
             }
             return result;
         };
-        const QStringList help{"&Help",  "  &Online Help", "  &Visit Us Online", "-",
-                               "  Check for Software &Update", "-", "  &About Software"};
+        const QStringList help{
+            "&Help", "  &Online Help",   "  &Visit Us Online", "-", "  Check for Software &Update",
+            "-",     "  &About Software"};
         QCOMPARE(captions(run.app.readingForm()),
                  QStringList({"&File", "  &Start Again", "-", "  &Donate", "-", "  &Exit"}) + help +
                      QStringList{"&Donate"});

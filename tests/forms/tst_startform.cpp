@@ -109,13 +109,21 @@ private slots:
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("button, both empty") << false << "" << "" << "Please Enter Your Name"
+        QTest::newRow("button, both empty") << false << ""
+                                            << ""
+                                            << "Please Enter Your Name"
                                             << "txtName";
-        QTest::newRow("button, no question") << false << "Ann" << "" << "Please Enter Your Question"
+        QTest::newRow("button, no question") << false << "Ann"
+                                             << ""
+                                             << "Please Enter Your Question"
                                              << "txtQuestion";
-        QTest::newRow("menu, both empty") << true << "" << "" << "Please Enter Your Name"
+        QTest::newRow("menu, both empty") << true << ""
+                                          << ""
+                                          << "Please Enter Your Name"
                                           << "txtName";
-        QTest::newRow("menu, no question") << true << "Ann" << "" << "Please Enter Your Question"
+        QTest::newRow("menu, no question") << true << "Ann"
+                                           << ""
+                                           << "Please Enter Your Question"
                                            << "txtQuestion";
     }
     void emptyBoxesAreRefused()

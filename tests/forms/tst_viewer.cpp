@@ -11,8 +11,7 @@
 
 // Opens the modal viewer and runs `steps` on it while it is open, then
 // closes it with its close box.
-template<typename Steps>
-void withViewer(Application &app, Steps steps)
+template<typename Steps> void withViewer(Application &app, Steps steps)
 {
     QTimer::singleShot(0, &app.readingForm(), [&app, steps] {
         FrmTarotIChing &viewer = app.viewer();
@@ -57,14 +56,14 @@ private slots:
         QTest::addColumn<QList<int>>("figure");
         QTest::addColumn<QList<int>>("cards");
         QTest::newRow("one card, hexagram 2") << QList<int>{8, 8, 8, 8, 8, 8} << QList<int>{10};
-        QTest::newRow("two cards, hexagram 60") << QList<int>{7, 7, 8, 8, 7, 8}
-                                                << QList<int>{41, 77};
-        QTest::newRow("three cards, hexagram 1") << QList<int>{7, 7, 7, 7, 7, 7}
-                                                 << QList<int>{15, 59, 67};
-        QTest::newRow("three cards, hexagram 19") << QList<int>{7, 7, 8, 8, 8, 8}
-                                                  << QList<int>{3, 58, 66};
-        QTest::newRow("three cards, hexagram 47") << QList<int>{8, 7, 8, 7, 7, 8}
-                                                  << QList<int>{21, 33, 45};
+        QTest::newRow("two cards, hexagram 60")
+            << QList<int>{7, 7, 8, 8, 7, 8} << QList<int>{41, 77};
+        QTest::newRow("three cards, hexagram 1")
+            << QList<int>{7, 7, 7, 7, 7, 7} << QList<int>{15, 59, 67};
+        QTest::newRow("three cards, hexagram 19")
+            << QList<int>{7, 7, 8, 8, 8, 8} << QList<int>{3, 58, 66};
+        QTest::newRow("three cards, hexagram 47")
+            << QList<int>{8, 7, 8, 7, 7, 8} << QList<int>{21, 33, 45};
     }
     void stepsThroughTheReadingsCards()
     {

@@ -8,8 +8,7 @@
 #include <QWidget>
 
 // Finds a named child the way a test reads a form: by its control name.
-template<typename T>
-T *child(const QWidget &form, const char *name)
+template<typename T> T *child(const QWidget &form, const char *name)
 {
     T *found = form.findChild<T *>(QLatin1String(name));
     if (!found)
