@@ -6,6 +6,7 @@
 #include "links/frmabout.h"
 #include "links/menus.h"
 #include "links/weblinks.h"
+#include "platform/lineends.h"
 #include "tarot/frmtarotiching.h"
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
@@ -177,7 +178,7 @@ void FrmMain::Form_Load()
     setOuterGeometryTwips(1000, 1000, 10400, 3800);
     m_userName = m_app.userName();
     m_userQuestion = m_app.userQuestion();
-    txtUserInfo->setPlainText(pictures::withLineFeeds(QStringLiteral("Name: ") + m_userName +
+    txtUserInfo->setPlainText(withLineFeeds(QStringLiteral("Name: ") + m_userName +
                                                       QStringLiteral("\r\n\r\nQuestion: ") +
                                                       m_userQuestion));
 }
@@ -266,7 +267,7 @@ void FrmMain::DisplayChangedLines(const Marks &marksArray)
         if (const char *row = display.changedRow[line - 1])
             changedRowLabel(line)->setText(QLatin1String(row));
     }
-    txtChangeLines->setPlainText(pictures::withLineFeeds(display.changingLines));
+    txtChangeLines->setPlainText(withLineFeeds(display.changingLines));
     describeRows(marksArray);
     Find_Hexagrams1(display.bottom, display.top);
 }
@@ -296,8 +297,8 @@ void FrmMain::Display_Judgement(const QString &strVal)
     if (!entry)
         return;
     lblJudgement->setText(QLatin1String(entry->title));
-    txtJudgement->setPlainText(pictures::withLineFeeds(QLatin1String(entry->judgement)));
-    txtImage->setPlainText(pictures::withLineFeeds(QLatin1String(entry->image)));
+    txtJudgement->setPlainText(withLineFeeds(QLatin1String(entry->judgement)));
+    txtImage->setPlainText(withLineFeeds(QLatin1String(entry->image)));
     QList<CardIndex> cards;
     for (int i = 0; i < entry->cards.count; ++i)
         cards.append(entry->cards.index[i]);

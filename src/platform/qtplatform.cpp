@@ -1,5 +1,7 @@
 #include "qtplatform.h"
 
+#include "lineends.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -15,13 +17,6 @@
 namespace platform {
 
 namespace {
-
-QString withLineFeeds(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 QMessageBox::Icon toQt(Icon icon)
 {

@@ -18,11 +18,4 @@ void show(QLabel *box, const QPixmap &picture)
     box->resize(picture.deviceIndependentSize().toSize());
 }
 
-QString withLineFeeds(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
 } // namespace pictures

@@ -1,8 +1,4 @@
-#include "app/application.h"
-#include "app/frmstart.h"
-#include "casting/frmmain.h"
-#include "fakeplatform.h"
-#include "formprobe.h"
+#include "readingrun.h"
 #include "tarot/frmtarotiching.h"
 
 #include <QAccessible>
@@ -49,15 +45,13 @@ class TestAccessibility : public QObject
 private slots:
     void coinsAndRowsDescribeTheCast()
     {
-        fake::Platform platform;
-        Application app(platform.services);
-        app.StartApplication();
-        FrmMain &form = app.readingForm();
+        ReadingRun run;
+        FrmMain &form = run.form;
         QCOMPARE(accessibleName(form, "picCoin0"), QStringLiteral("Coin 1, not tossed yet"));
         QCOMPARE(accessibleName(form, "Label6"),
                  QStringLiteral("Cast hexagram, line 1: not cast yet"));
 
-        platform.random.push({0.2, 0.7, 0.9, 0.1, 0.1, 0.1});
+        run.platform.random.push({0.2, 0.7, 0.9, 0.1, 0.1, 0.1});
         click(form, "cmdToss"); // tails heads heads: 8
         click(form, "cmdToss"); // three tails: 6
         QCOMPARE(accessibleName(form, "picCoin0"), QStringLiteral("Coin 1: tails"));
@@ -75,27 +69,20 @@ private slots:
         click(form, "cmdStartAgain");
         QCOMPARE(accessibleName(form, "Label5"),
                  QStringLiteral("Cast hexagram, line 2: not cast yet"));
-        expectEveryControlNamed(app.startForm());
-        QCOMPARE(accessibleName(app.startForm(), "txtName"), QStringLiteral("Name"));
+        expectEveryControlNamed(run.app.startForm());
+        QCOMPARE(accessibleName(run.app.startForm(), "txtName"), QStringLiteral("Name"));
     }
 
     void cardPictureNamesItsCard()
     {
-        fake::Platform platform;
-        Application app(platform.services);
-        app.StartApplication();
-        for (int toss = 0; toss < 6; ++toss) {
-            fake::queueLine(platform.random, 8);
-            click(app.readingForm(), "cmdToss");
-        }
+        ReadingRun run;
+        run.cast({8, 8, 8, 8, 8, 8});
         QString picture;
-        QTimer::singleShot(0, &app.readingForm(), [&] {
-            FrmTarotIChing &viewer = app.viewer();
+        whileModal(&run.form, [&](QDialog &viewer) {
             picture = accessibleName(viewer, "picCard");
             expectEveryControlNamed(viewer);
-            viewer.close();
         });
-        click(app.readingForm(), "cmdTarotIChing");
+        click(run.form, "cmdTarotIChing");
         QCOMPARE(picture, QStringLiteral("Picture of The Empress"));
     }
 

@@ -1,41 +1,14 @@
-#include "app/application.h"
-#include "app/frmstart.h"
-#include "casting/frmmain.h"
 #include "catalogue/hexagramcatalogue.h"
-#include "fakeplatform.h"
-#include "formprobe.h"
+#include "readingrun.h"
 
 class TestJudgementDisplay : public QObject
 {
     Q_OBJECT
 
-    struct Run
-    {
-        fake::Platform platform;
-        Application app{platform.services};
-        FrmMain &form = app.readingForm();
-        Run() { app.StartApplication(); }
-        void cast(std::initializer_list<int> values)
-        {
-            for (int value : values) {
-                fake::queueLine(platform.random, value);
-                click(form, "cmdToss");
-            }
-        }
-        void startAgainAndProceed()
-        {
-            click(form, "cmdStartAgain");
-            FrmStart &start = app.startForm();
-            child<QLineEdit>(start, "txtName")->setText(QStringLiteral("Ann"));
-            child<QPlainTextEdit>(start, "txtQuestion")->setPlainText(QStringLiteral("Why"));
-            click(start, "cmdProceed");
-        }
-    };
-
 private slots:
     void sixthTossShowsTheCastHexagram()
     {
-        Run run;
+        ReadingRun run;
         run.cast({7, 7, 7, 7, 7, 7});
         const HexagramEntry first = hexagramByNumber(1);
         QCOMPARE(textOf(run.form, "lblJudgement"), QStringLiteral("1 Ch'ien The Creative"));
@@ -50,7 +23,7 @@ private slots:
 
     void changingLinesCountAsCast()
     {
-        Run run;
+        ReadingRun run;
         run.cast({9, 9, 9, 9, 9, 9});
         QCOMPARE(textOf(run.form, "lblJudgement"), QStringLiteral("1 Ch'ien The Creative"));
         run.startAgainAndProceed();
@@ -61,7 +34,7 @@ private slots:
 
     void aNewReadingReplacesTheCards()
     {
-        Run run;
+        ReadingRun run;
         run.cast({7, 7, 7, 7, 7, 7});
         run.startAgainAndProceed();
         QVERIFY(textOf(run.form, "lblJudgement").isEmpty());
@@ -74,7 +47,7 @@ private slots:
 
     void hexagramNineHasACardOfItsOwn()
     {
-        Run run;
+        ReadingRun run;
         run.cast({7, 7, 7, 7, 7, 7});
         run.startAgainAndProceed();
         run.cast({7, 7, 7, 8, 7, 7});
@@ -85,7 +58,7 @@ private slots:
 
     void partialKeysChangeNothing()
     {
-        Run run;
+        ReadingRun run;
         run.cast({7, 7, 7, 7, 7, 7});
         run.startAgainAndProceed();
         for (int toss = 0; toss < 5; ++toss) {
@@ -103,7 +76,7 @@ private slots:
 
     void theSameKeyTwiceGivesTheSameList()
     {
-        Run run;
+        ReadingRun run;
         run.form.Display_Judgement(QStringLiteral("110010"));
         run.form.Display_Judgement(QStringLiteral("110010"));
         QCOMPARE(textOf(run.form, "lblJudgement"), QStringLiteral("60 Chieh Limitation"));

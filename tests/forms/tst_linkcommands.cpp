@@ -1,38 +1,20 @@
-#include "app/application.h"
-#include "app/frmstart.h"
-#include "casting/frmmain.h"
-#include "fakeplatform.h"
-#include "formprobe.h"
 #include "links/frmabout.h"
 #include "links/weblinks.h"
 #include "platform/qtplatform.h"
+#include "readingrun.h"
 #include "tarot/frmtarotiching.h"
 
 #include <QMenuBar>
-#include <QTimer>
 
 namespace {
 
 enum class Form { Reading, Start, Viewer, About };
 
-// Runs a command on a modal dialog once it is up, then closes it.
-template<typename Steps> void whileModal(QWidget *opener, Steps steps)
-{
-    QTimer::singleShot(0, opener, [steps] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        steps(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
-
 // The label that shows (and takes clicks) in the middle of a brand frame.
 QWidget *frontBrandLabel(const QWidget &form)
 {
     auto *frame = child<QWidget>(form, "fraFullBrand");
-    auto *shown = frame->childAt(frame->rect().center());
-    return shown;
+    return frame->childAt(frame->rect().center());
 }
 
 } // namespace
@@ -41,21 +23,10 @@ class TestLinkCommands : public QObject
 {
     Q_OBJECT
 
-    struct Run
+    // A run with a complete reading of hexagram 1 on the reading form.
+    struct Run : ReadingRun
     {
-        fake::Platform platform;
-        Application app{platform.services};
-        Run()
-        {
-            app.StartApplication();
-            for (int toss = 0; toss < 6; ++toss)
-                click(app.readingForm(), "cmdToss");
-        }
-        FrmStart &openStartForm()
-        {
-            click(app.readingForm(), "cmdStartAgain");
-            return app.startForm();
-        }
+        Run() { cast({7, 7, 7, 7, 7, 7}); }
     };
 
     static void activate(QWidget &form, const QString &control)
@@ -116,7 +87,7 @@ private slots:
             QVERIFY(run.app.readingForm().isVisible());
             break;
         case Form::Start:
-            activate(run.openStartForm(), control);
+            activate(run.startAgain(), control);
             QVERIFY(run.app.startForm().isVisible());
             break;
         case Form::Viewer:
@@ -141,7 +112,7 @@ private slots:
     void startFormForumLabelDoesNothing()
     {
         Run run;
-        FrmStart &start = run.openStartForm();
+        FrmStart &start = run.startAgain();
         QTest::mouseClick(child<QLabel>(start, "Label14"), Qt::LeftButton);
         QVERIFY(run.platform.browser.opened.isEmpty());
     }
@@ -167,7 +138,7 @@ private slots:
         QCOMPARE(captions(run.app.readingForm()),
                  QStringList({"&File", "  &Start Again", "-", "  &Donate", "-", "  &Exit"}) + help +
                      QStringList{"&Donate"});
-        QCOMPARE(captions(run.openStartForm()),
+        QCOMPARE(captions(run.startAgain()),
                  QStringList({"&File", "  &Next", "-", "  &Exit"}) + help + QStringList{"&Donate"});
         for (QAction *action : run.app.readingForm().findChildren<QAction *>())
             QVERIFY(action->shortcut().isEmpty());
@@ -210,7 +181,7 @@ private slots:
         QStringList fromReading, fromStart;
         whileModal(&run.app.readingForm(), [&](QDialog &about) { fromReading = texts(about); });
         activate(run.app.readingForm(), QStringLiteral("mnuAbout"));
-        FrmStart &start = run.openStartForm();
+        FrmStart &start = run.startAgain();
         whileModal(&start, [&](QDialog &about) { fromStart = texts(about); });
         activate(start, QStringLiteral("mnuAbout"));
         QVERIFY(fromReading.contains(QStringLiteral("Label2=Vorlin v1.15")));
@@ -226,7 +197,7 @@ private slots:
         run.app.readingForm().CoBrand_Randomize();
         QCOMPARE(frontBrandLabel(run.app.readingForm())->objectName(),
                  QStringLiteral("lblFullBrand"));
-        FrmStart &start = run.openStartForm();
+        FrmStart &start = run.startAgain();
         QCOMPARE(frontBrandLabel(start)->objectName(), QStringLiteral("lblCobrand"));
         child<QLineEdit>(start, "txtName")->setText(QStringLiteral("Ann"));
         child<QPlainTextEdit>(start, "txtQuestion")->setPlainText(QStringLiteral("Why"));

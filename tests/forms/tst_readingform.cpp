@@ -1,30 +1,14 @@
 #include "app/application.h"
 #include "app/frmstart.h"
 #include "casting/frmmain.h"
-#include "fakeplatform.h"
-#include "formprobe.h"
+#include "readingrun.h"
 #include "widgets/pictures.h"
 
 #include <QSignalSpy>
 
-using fake::queueLine;
-
 class TestReadingForm : public QObject
 {
     Q_OBJECT
-
-    struct Run
-    {
-        fake::Platform platform;
-        Application app{platform.services};
-        FrmMain &form = app.readingForm();
-        Run() { app.StartApplication(); }
-        void toss(int value)
-        {
-            queueLine(platform.random, value);
-            click(form, "cmdToss");
-        }
-    };
 
     static QString row(const FrmMain &form, int labelNumber)
     {
@@ -35,7 +19,7 @@ class TestReadingForm : public QObject
 private slots:
     void firstReadingOpensEmpty()
     {
-        Run run;
+        ReadingRun run;
         QVERIFY(run.form.isVisible());
         QCOMPARE(run.form.windowTitle(), QStringLiteral("Vorlin v1.15"));
         QCOMPARE(textOf(run.form, "txtUserInfo"), QStringLiteral("Name: \n\nQuestion: "));
@@ -48,8 +32,8 @@ private slots:
 
     void firstTossDrawsTheBottomRows()
     {
-        Run run;
-        run.toss(7);
+        ReadingRun run;
+        run.cast({7});
         QCOMPARE(row(run.form, 6), QStringLiteral("----------------"));
         QCOMPARE(row(run.form, 7), QStringLiteral("----------------"));
         for (int n : {1, 2, 3, 4, 5, 8, 9, 10, 11, 12})
@@ -62,7 +46,7 @@ private slots:
 
     void coinsShowTheFacesOfTheToss()
     {
-        Run run;
+        ReadingRun run;
         const QImage builtIn = pictures::builtInCoin().toImage();
         const QImage heads(run.platform.picsFolder() + "/heads.jpg");
         const QImage tails(run.platform.picsFolder() + "/tails.jpg");
@@ -78,9 +62,9 @@ private slots:
 
     void changingLinesAreMarkedAndListed()
     {
-        Run run;
+        ReadingRun run;
         for (int value : {7, 9, 6})
-            run.toss(value);
+            run.cast({value});
         QCOMPARE(row(run.form, 5), QStringLiteral("------ o ------"));
         QCOMPARE(row(run.form, 8), QStringLiteral("------    ------"));
         QCOMPARE(row(run.form, 4), QStringLiteral("------ x ------"));
@@ -91,10 +75,10 @@ private slots:
 
     void everyTossHandsOnTheKeySoFar()
     {
-        Run run;
+        ReadingRun run;
         QSignalSpy keys(&run.form, &FrmMain::hexagramKeyBuilt);
         for (int value : {7, 8, 8, 9, 6, 7})
-            run.toss(value);
+            run.cast({value});
         QStringList handed;
         for (const QList<QVariant> &call : keys)
             handed.append(call.at(0).toString());
@@ -103,12 +87,12 @@ private slots:
 
     void sixthTossCompletesTheFigure()
     {
-        Run run;
+        ReadingRun run;
         for (int toss = 0; toss < 5; ++toss) {
-            run.toss(7);
+            run.cast({7});
             QCOMPARE(run.form.requestedOuterGeometry().height(), 253);
         }
-        run.toss(7);
+        run.cast({7});
         QVERIFY(!child<QPushButton>(run.form, "cmdToss")->isEnabled());
         QCOMPARE(run.form.focusWidget()->objectName(), QStringLiteral("cmdTarotIChing"));
         QCOMPARE(run.form.requestedOuterGeometry(), QRect(167, 133, 693, 483));
@@ -121,25 +105,19 @@ private slots:
 
     void missingFacesKeepTheBuiltInCoin()
     {
-        fake::Platform platform(false);
-        Application app(platform.services);
-        app.StartApplication();
-        FrmMain &form = app.readingForm();
+        ReadingRun run(false);
         const QImage builtIn = pictures::builtInCoin().toImage();
-        for (int toss = 0; toss < 6; ++toss) {
-            queueLine(platform.random, 8);
-            click(form, "cmdToss");
-        }
+        run.cast({8, 8, 8, 8, 8, 8});
         for (const char *coin : {"picCoin0", "picCoin1", "picCoin2"})
-            QCOMPARE(child<QLabel>(form, coin)->pixmap().toImage(), builtIn);
-        QCOMPARE(textOf(form, "lblJudgement"), QStringLiteral("2 K'un The Receptive"));
+            QCOMPARE(child<QLabel>(run.form, coin)->pixmap().toImage(), builtIn);
+        QCOMPARE(textOf(run.form, "lblJudgement"), QStringLiteral("2 K'un The Receptive"));
     }
 
     void startAgainAfterTwoTossesBeginsAgain()
     {
-        Run run;
-        run.toss(9);
-        run.toss(6);
+        ReadingRun run;
+        run.cast({9});
+        run.cast({6});
         click(run.form, "cmdStartAgain");
         QVERIFY(!run.form.isOpen());
         QVERIFY(!run.form.isVisible());
@@ -157,15 +135,15 @@ private slots:
         for (int n = 1; n <= 12; ++n)
             QVERIFY(row(run.form, n).isEmpty());
         QCOMPARE(run.form.requestedOuterGeometry(), QRect(67, 67, 693, 253));
-        run.toss(8);
+        run.cast({8});
         QCOMPARE(row(run.form, 6), QStringLiteral("------    ------"));
         QVERIFY(row(run.form, 5).isEmpty());
     }
 
     void startAgainFromTheMenuToo()
     {
-        Run run;
-        run.toss(7);
+        ReadingRun run;
+        run.cast({7});
         run.form.findChild<QAction *>(QStringLiteral("mnuStart"))->trigger();
         QVERIFY(!run.form.isOpen());
         QVERIFY(run.app.startForm().isVisible());
@@ -182,8 +160,8 @@ private slots:
     void exitEndsTheApplicationOnce()
     {
         QFETCH(QString, how);
-        Run run;
-        run.toss(7);
+        ReadingRun run;
+        run.cast({7});
         if (how == "button")
             click(run.form, "cmdExit");
         else if (how == "menu")
@@ -199,7 +177,7 @@ private slots:
 
     void exitAlsoClosesAHiddenStartForm()
     {
-        Run run;
+        ReadingRun run;
         click(run.form, "cmdStartAgain");
         FrmStart &start = run.app.startForm();
         QTest::keyClicks(child<QLineEdit>(start, "txtName"), "Bo");

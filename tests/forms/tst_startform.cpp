@@ -1,8 +1,4 @@
-#include "app/application.h"
-#include "app/frmstart.h"
-#include "casting/frmmain.h"
-#include "fakeplatform.h"
-#include "formprobe.h"
+#include "readingrun.h"
 
 #include <QDir>
 
@@ -11,18 +7,12 @@ class TestStartForm : public QObject
     Q_OBJECT
 
     // A run that has pressed Start Again once, so the start form is open.
-    struct Run
+    struct Run : ReadingRun
     {
-        explicit Run(bool withPictures = true) : platform(withPictures)
-        {
-            app.StartApplication();
-            click(app.readingForm(), "cmdStartAgain");
-        }
-        fake::Platform platform;
-        Application app{platform.services};
-        FrmStart &form() { return app.startForm(); }
-        QLineEdit *name() { return child<QLineEdit>(form(), "txtName"); }
-        QPlainTextEdit *question() { return child<QPlainTextEdit>(form(), "txtQuestion"); }
+        explicit Run(bool withPictures = true) : ReadingRun(withPictures) { startAgain(); }
+        FrmStart &start() { return app.startForm(); }
+        QLineEdit *name() { return child<QLineEdit>(start(), "txtName"); }
+        QPlainTextEdit *question() { return child<QPlainTextEdit>(start(), "txtQuestion"); }
     };
 
 private slots:
@@ -58,7 +48,7 @@ private slots:
         QFETCH(bool, accepted);
         Run run;
         int keyChar = code;
-        run.form().txtName_KeyPress(keyChar);
+        run.start().txtName_KeyPress(keyChar);
         QCOMPARE(keyChar, accepted ? code : 0);
         if (accepted) {
             QVERIFY(run.platform.dialogs.shown.isEmpty());
@@ -134,18 +124,18 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         Run run;
-        run.form().activateWindow();
+        run.start().activateWindow();
         run.name()->setText(name);
         run.question()->setPlainText(question);
         if (byMenu)
-            run.form().mnuNext_Click();
+            run.start().mnuNext_Click();
         else
-            click(run.form(), "cmdProceed");
+            click(run.start(), "cmdProceed");
         QCOMPARE(run.platform.dialogs.texts(), QStringList{message});
         QCOMPARE(run.platform.dialogs.shown[0].icon,
                  byMenu ? platform::Icon::None : platform::Icon::Critical);
-        QCOMPARE(run.form().focusWidget()->objectName(), focus);
-        QVERIFY(run.form().isVisible());
+        QCOMPARE(run.start().focusWidget()->objectName(), focus);
+        QVERIFY(run.start().isVisible());
         QVERIFY(!run.app.readingForm().isOpen());
         QCOMPARE(run.name()->text(), name);
     }
@@ -155,9 +145,9 @@ private slots:
         Run run;
         run.name()->setText(QStringLiteral("   "));
         run.question()->setPlainText(QStringLiteral("  First line\nsecond line  "));
-        click(run.form(), "cmdProceed");
-        QCOMPARE(run.form().userName, QString());
-        QCOMPARE(run.form().userQuestion, QStringLiteral("First line\nsecond line"));
+        click(run.start(), "cmdProceed");
+        QCOMPARE(run.start().userName, QString());
+        QCOMPARE(run.start().userQuestion, QStringLiteral("First line\nsecond line"));
         QCOMPARE(textOf(run.app.readingForm(), "txtUserInfo"),
                  QStringLiteral("Name: \n\nQuestion: First line\nsecond line"));
     }
@@ -167,16 +157,16 @@ private slots:
         Run run;
         run.name()->setText(QStringLiteral("Ann"));
         run.question()->setPlainText(QStringLiteral("Why"));
-        click(run.form(), "cmdProceed");
-        QVERIFY(!run.form().isOpen());
-        QVERIFY(!run.form().isVisible());
+        click(run.start(), "cmdProceed");
+        QVERIFY(!run.start().isOpen());
+        QVERIFY(!run.start().isVisible());
         QVERIFY(run.app.readingForm().isVisible());
         QCOMPARE(run.platform.process.ends, 0);
         click(run.app.readingForm(), "cmdStartAgain");
-        QVERIFY(run.form().isVisible());
+        QVERIFY(run.start().isVisible());
         QVERIFY(run.name()->text().isEmpty());
         QVERIFY(run.question()->toPlainText().isEmpty());
-        QCOMPARE(run.form().userName, QStringLiteral("Ann")); // kept until the next Next
+        QCOMPARE(run.start().userName, QStringLiteral("Ann")); // kept until the next Next
     }
 
     void nextByMenuHidesAndStartAgainShowsTheSameTexts()
@@ -184,11 +174,11 @@ private slots:
         Run run;
         run.name()->setText(QStringLiteral("Ann"));
         run.question()->setPlainText(QStringLiteral("Why"));
-        run.form().findChild<QAction *>(QStringLiteral("mnuNext"))->trigger();
-        QVERIFY(run.form().isOpen());
-        QVERIFY(!run.form().isVisible());
+        run.start().findChild<QAction *>(QStringLiteral("mnuNext"))->trigger();
+        QVERIFY(run.start().isOpen());
+        QVERIFY(!run.start().isVisible());
         click(run.app.readingForm(), "cmdStartAgain");
-        QVERIFY(run.form().isVisible());
+        QVERIFY(run.start().isVisible());
         QCOMPARE(run.name()->text(), QStringLiteral("Ann"));
         QCOMPARE(run.question()->toPlainText(), QStringLiteral("Why"));
     }
@@ -205,13 +195,13 @@ private slots:
         QFETCH(QString, how);
         Run run;
         if (how == "button")
-            click(run.form(), "cmdExit");
+            click(run.start(), "cmdExit");
         else if (how == "menu")
-            run.form().findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+            run.start().findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
         else
-            run.form().close();
+            run.start().close();
         QCOMPARE(run.platform.process.ends, 1);
-        QVERIFY(!run.form().isVisible());
+        QVERIFY(!run.start().isVisible());
         QVERIFY(!run.app.readingForm().isVisible());
         QVERIFY(run.platform.dialogs.shown.isEmpty());
     }
@@ -224,30 +214,25 @@ private slots:
         QCOMPARE(run.platform.dialogs.shown[0].icon, platform::Icon::Information);
         QCOMPARE(run.platform.dialogs.shown[0].title, QStringLiteral("Vorlin"));
         QCOMPARE(run.platform.process.ends, 1);
-        QVERIFY(!run.form().isVisible());
+        QVERIFY(!run.start().isVisible());
     }
 
     void picturesFolderThatIsAFileCountsAsMissing()
     {
-        fake::Platform platform(false);
-        QFile file(platform.picsFolder());
+        ReadingRun run(false);
+        QFile file(run.platform.picsFolder());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        Application app(platform.services);
-        app.StartApplication();
-        click(app.readingForm(), "cmdStartAgain");
-        QCOMPARE(platform.process.ends, 1);
+        run.startAgain();
+        QCOMPARE(run.platform.process.ends, 1);
     }
 
     void emptyPicturesFolderIsEnough()
     {
-        fake::Platform platform(false);
-        QVERIFY(QDir(platform.folder.path()).mkdir(QStringLiteral("pics")));
-        Application app(platform.services);
-        app.StartApplication();
-        click(app.readingForm(), "cmdStartAgain");
-        QCOMPARE(platform.process.ends, 0);
-        QVERIFY(app.startForm().isVisible());
+        ReadingRun run(false);
+        QVERIFY(QDir(run.platform.folder.path()).mkdir(QStringLiteral("pics")));
+        QVERIFY(run.startAgain().isVisible());
+        QCOMPARE(run.platform.process.ends, 0);
     }
 
     void tabOrderRunsNameQuestionNextExit()

@@ -1,8 +1,4 @@
-#include "app/application.h"
-#include "app/frmstart.h"
-#include "casting/frmmain.h"
-#include "fakeplatform.h"
-#include "formprobe.h"
+#include "readingrun.h"
 #include "tarot/cardpictures.h"
 #include "tarot/frmtarotiching.h"
 #include "tarot/modtarotiching.h"
@@ -25,20 +21,6 @@ template<typename Steps> void withViewer(Application &app, Steps steps)
 class TestViewer : public QObject
 {
     Q_OBJECT
-
-    struct Run
-    {
-        fake::Platform platform;
-        Application app{platform.services};
-        Run() { app.StartApplication(); }
-        void cast(std::initializer_list<int> values)
-        {
-            for (int value : values) {
-                fake::queueLine(platform.random, value);
-                click(app.readingForm(), "cmdToss");
-            }
-        }
-    };
 
     static void expectCard(const FrmTarotIChing &viewer, int card)
     {
@@ -69,7 +51,7 @@ private slots:
     {
         QFETCH(QList<int>, figure);
         QFETCH(QList<int>, cards);
-        Run run;
+        ReadingRun run;
         for (int value : figure)
             run.cast({value});
         withViewer(run.app, [&](FrmTarotIChing &viewer) {
@@ -97,24 +79,20 @@ private slots:
 
     void aNewReadingStartsFromItsFirstCard()
     {
-        Run run;
+        ReadingRun run;
         run.cast({7, 7, 7, 7, 7, 7});
         withViewer(run.app, [&](FrmTarotIChing &viewer) {
             click(viewer, "cmdNext");
             expectCard(viewer, 59);
         });
-        click(run.app.readingForm(), "cmdStartAgain");
-        FrmStart &start = run.app.startForm();
-        child<QLineEdit>(start, "txtName")->setText(QStringLiteral("Ann"));
-        child<QPlainTextEdit>(start, "txtQuestion")->setPlainText(QStringLiteral("Why"));
-        click(start, "cmdProceed");
+        run.startAgainAndProceed();
         run.cast({8, 8, 8, 8, 8, 8});
         withViewer(run.app, [&](FrmTarotIChing &viewer) { expectCard(viewer, 10); });
     }
 
     void anEmptyListKeepsTheFieldsAndGivesTheMessage()
     {
-        Run run;
+        ReadingRun run;
         withViewer(run.app, [&](FrmTarotIChing &viewer) {
             QVERIFY(textOf(viewer, "lblCardName").isEmpty());
             QVERIFY(child<QLabel>(viewer, "picCard")->pixmap().isNull());
@@ -136,7 +114,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        Run run;
+        ReadingRun run;
         run.cast({7, 7, 7, 7, 7, 7});
         withViewer(run.app, [&](FrmTarotIChing &viewer) {
             viewer.activateWindow();
@@ -151,14 +129,14 @@ private slots:
     // Alt+X itself is pressed on the real program in the end-to-end tests.
     void nextCarriesTheAccessKeyX()
     {
-        Run run;
+        ReadingRun run;
         QCOMPARE(child<QPushButton>(run.app.viewer(), "cmdNext")->shortcut(),
                  QKeySequence(Qt::ALT | Qt::Key_X));
     }
 
     void theReadingFormWaitsForTheViewer()
     {
-        Run run;
+        ReadingRun run;
         run.cast({7, 7, 7, 7, 7, 7});
         withViewer(run.app, [&](FrmTarotIChing &viewer) {
             QVERIFY(viewer.isModal());
