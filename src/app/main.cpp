@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication qtApp(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vorlin"));
     QCoreApplication::setApplicationName(QStringLiteral("Vorlin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vorlin"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/vorlin/icon.png")));
     fonts::installFontFallbacks();
 
