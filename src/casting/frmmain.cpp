@@ -303,6 +303,8 @@ void FrmMain::Display_Judgement(const QString &strVal)
     for (int i = 0; i < entry->cards.count; ++i)
         cards.append(entry->cards.index[i]);
     m_app.TarotCardList = cards;
+    // The viewer's place belonged to the old list, which may have been longer.
+    m_app.TarotCardPosition = 0;
 }
 
 void FrmMain::CoBrand_Randomize()

@@ -85,7 +85,9 @@ double QtRandom::draw()
 std::optional<QString> QtSettingsStore::read(const QString &key) const
 {
     QSettings settings;
-    if (settings.status() != QSettings::NoError || !settings.contains(key))
+    // A format error elsewhere in the file still leaves every sound entry
+    // readable; only a file that cannot be read at all hides the entry.
+    if (settings.status() == QSettings::AccessError || !settings.contains(key))
         return std::nullopt;
     return settings.value(key).toString();
 }
@@ -93,9 +95,19 @@ std::optional<QString> QtSettingsStore::read(const QString &key) const
 bool QtSettingsStore::write(const QString &key, const QString &value)
 {
     QSettings settings;
+    const QVariant previous = settings.value(key);
     settings.setValue(key, value);
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    if (settings.status() == QSettings::NoError)
+        return true;
+    // QSettings keeps a change it could not save and saves it at its next
+    // chance; put the old value back so that a write reported as failed
+    // does not land later in its place.
+    if (previous.isValid())
+        settings.setValue(key, previous);
+    else
+        settings.remove(key);
+    return false;
 }
 
 QtInstanceGuard::QtInstanceGuard(QString lockPath) : m_path(std::move(lockPath)) {}
@@ -118,7 +130,19 @@ bool QtInstanceGuard::acquire()
         return true;
     // Only a lock held by a living copy means "already running". A folder we
     // cannot write to tells us nothing, and must not keep the user out.
-    return m_lock->error() != QLockFile::LockFailedError;
+    if (m_lock->error() != QLockFile::LockFailedError)
+        return true;
+    // Neither does a lock that names no owner, such as an empty or garbled
+    // file left by a crash while it was written, or a folder in its place.
+    // Such a file is taken over unless a living process still holds it.
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    if (m_lock->getLockInfo(&pid, &host, &app))
+        return false;
+    if (m_lock->removeStaleLockFile())
+        m_lock->tryLock(0);
+    return true;
 }
 
 void QtInstanceGuard::release()

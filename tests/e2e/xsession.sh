@@ -14,11 +14,19 @@ unset QT_QPA_PLATFORM SESSION_MANAGER
 
 e2e_pids=()
 e2e_cleanup() {
-    local pid
+    local status=$? pid
     for pid in "${e2e_pids[@]}"; do
         { kill -9 "$pid" && wait "$pid"; } 2>/dev/null || true
     done
+    # In a sanitizer build a finding fails the test even when the script
+    # never looked at the exit status of the copy that reported it.
+    if grep -Eq 'ERROR: [A-Za-z]+Sanitizer|runtime error:' "$E2E_TMP/vorlin.log" 2>/dev/null; then
+        echo "FAIL: the sanitizers reported:" >&2
+        cat "$E2E_TMP/vorlin.log" >&2
+        status=1
+    fi
     rm -rf "$E2E_TMP"
+    exit "$status"
 }
 trap e2e_cleanup EXIT
 
@@ -82,8 +90,14 @@ wait_gone() {
 
 # frame_geometry ID: "x y width height" of the window manager's frame.
 frame_geometry() {
-    local id=$1 frame
-    frame=$(xwininfo -tree -id "$id" | awk '/Parent window id/ {print $4}')
+    local id=$1 frame root
+    root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+    # Until the window manager has framed the window its parent is the root.
+    for _ in $(seq 50); do
+        frame=$(xwininfo -tree -id "$id" | awk '/Parent window id/ {print $4}')
+        [ "$frame" != "$root" ] && break
+        sleep 0.1
+    done
     xwininfo -id "$frame" | awk '
         /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'

@@ -87,6 +87,8 @@ private slots:
         });
         run.startAgainAndProceed();
         run.cast({8, 8, 8, 8, 8, 8});
+        // The old place, card 2 of 3, lies outside the new one-card list.
+        QCOMPARE(run.app.TarotCardPosition, 0);
         withViewer(run.app, [&](FrmTarotIChing &viewer) { expectCard(viewer, 10); });
     }
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <functional>
 
 // Scripted stand-ins for the platform seam: message boxes answer from a
 // queue and are recorded, URLs are recorded, draws come from a list, the
@@ -33,6 +34,8 @@ public:
             answers.pop_front();
             return answer;
         }
+        if (answerer)
+            return answerer(shown.last());
         return buttons == platform::Buttons::YesNo ? platform::Answer::No : platform::Answer::Ok;
     }
     [[nodiscard]] QStringList texts() const
@@ -45,6 +48,8 @@ public:
 
     QList<Message> shown;
     std::deque<platform::Answer> answers;
+    // Answers what the queue does not, when set.
+    std::function<platform::Answer(const Message &)> answerer;
 };
 
 class Browser final : public platform::Browser
