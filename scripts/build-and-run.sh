@@ -3,11 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-export DEBIAN_FRONTEND=noninteractive
-apt-get update
-apt-get install -y --no-install-recommends \
-    ca-certificates cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins \
-    fonts-dejavu-core fonts-dejavu-extra xdg-utils
+bash scripts/install-debian-packages.sh
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build build/release

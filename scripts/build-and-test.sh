@@ -6,13 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-export DEBIAN_FRONTEND=noninteractive
-apt-get update
-apt-get install -y --no-install-recommends \
-    ca-certificates cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins \
-    fonts-dejavu-core fonts-dejavu-extra \
-    xvfb xauth openbox xdotool x11-utils xclip wmctrl \
-    dpkg-dev file desktop-file-utils appstream
+bash scripts/install-debian-packages.sh test
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DVORLIN_BUILD_BENCH=ON
 cmake --build build/test

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs, on Debian 12 as root, what building and running Vorlin needs;
+# with the argument "test", also what its tests need.
+set -euo pipefail
+
+packages=(ca-certificates cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins
+          fonts-dejavu-core fonts-dejavu-extra)
+if [ "${1:-}" = test ]; then
+    # End-to-end tests: a private X server, a window manager, and tools that
+    # drive and read the program; packaging tests: cpack and the validators.
+    packages+=(xvfb xauth openbox xdotool x11-utils xclip wmctrl
+               dpkg-dev file desktop-file-utils appstream)
+else
+    packages+=(xdg-utils) # opens the program's links in the browser
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y --no-install-recommends "${packages[@]}"
