@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, on Debian 12 as root, what building and running Vorlin needs;
-# with the argument "test", also what its tests need.
+# with the argument "test", also what its tests need; with "package", what
+# building its Debian package needs.
 set -euo pipefail
 
 packages=(ca-certificates cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins
@@ -10,6 +11,8 @@ if [ "${1:-}" = test ]; then
     # drive and read the program; packaging tests: cpack and the validators.
     packages+=(xvfb xauth openbox xdotool x11-utils xclip wmctrl
                dpkg-dev file desktop-file-utils appstream)
+elif [ "${1:-}" = package ]; then
+    packages+=(dpkg-dev file)
 else
     packages+=(xdg-utils) # opens the program's links in the browser
 fi
