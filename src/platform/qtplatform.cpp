@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -82,8 +83,25 @@ double QtRandom::draw()
     return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
 }
 
+namespace {
+
+// QSettings reads its file whole when it opens it, and would wait for ever on
+// a pipe or a device put in the file's place.
+bool settingsFileCanBeOpened()
+{
+    const QFileInfo file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QLatin1Char('/') + QCoreApplication::organizationName() +
+                         QLatin1Char('/') + QCoreApplication::applicationName() +
+                         QLatin1String(".conf"));
+    return !file.exists() || file.isFile();
+}
+
+} // namespace
+
 std::optional<QString> QtSettingsStore::read(const QString &key) const
 {
+    if (!settingsFileCanBeOpened())
+        return std::nullopt;
     QSettings settings;
     // A format error elsewhere in the file still leaves every sound entry
     // readable; only a file that cannot be read at all hides the entry.
@@ -94,6 +112,8 @@ std::optional<QString> QtSettingsStore::read(const QString &key) const
 
 bool QtSettingsStore::write(const QString &key, const QString &value)
 {
+    if (!settingsFileCanBeOpened())
+        return false;
     QSettings settings;
     const QVariant previous = settings.value(key);
     settings.setValue(key, value);

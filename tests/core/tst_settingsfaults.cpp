@@ -13,6 +13,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 // The real settings store on a damaged machine: a settings file that cannot
 // be read or written, corrupt contents, a folder where a file belongs, and
 // stored days of every malformed kind. The update reminder must keep to its
@@ -107,6 +109,19 @@ private slots:
     }
 
     void cleanup() { clearFaults(); }
+
+    void aPipeInPlaceOfTheFileDoesNotHang()
+    {
+        QVERIFY(QDir().mkpath(folder()));
+        QFile::remove(file());
+        QCOMPARE(::mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+        // Reading the pipe would block: the store must not open it at all.
+        ShowUpdateReminder(m_services);
+        QVERIFY(m_machine.dialogs.shown.isEmpty());
+        QVERIFY(!m_store.read(key()));
+        QVERIFY(!m_store.write(key(), today()));
+        QVERIFY(!QFileInfo(file()).isFile());
+    }
 
     void reminderOnADamagedMachine_data()
     {
