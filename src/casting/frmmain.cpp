@@ -179,8 +179,7 @@ void FrmMain::Form_Load()
     m_userName = m_app.userName();
     m_userQuestion = m_app.userQuestion();
     txtUserInfo->setPlainText(withLineFeeds(QStringLiteral("Name: ") + m_userName +
-                                                      QStringLiteral("\r\n\r\nQuestion: ") +
-                                                      m_userQuestion));
+                                            QStringLiteral("\r\n\r\nQuestion: ") + m_userQuestion));
 }
 
 bool FrmMain::mayShow() const

@@ -64,8 +64,8 @@ bool drawNameBanner(QPainter &painter, const CardStyle &style, const QString &na
 {
     painter.save();
     drawPlate(painter, style, kBanner);
-    const bool fits = drawFittedText(painter, kBanner.adjusted(5, 1, -5, -1), name,
-                                     style.bannerText, 13, 9);
+    const bool fits =
+        drawFittedText(painter, kBanner.adjusted(5, 1, -5, -1), name, style.bannerText, 13, 9);
     painter.restore();
     return fits;
 }

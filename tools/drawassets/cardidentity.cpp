@@ -9,17 +9,17 @@ namespace {
 const QHash<QString, int> &majorNumbers()
 {
     static const QHash<QString, int> numbers = {
-        {QStringLiteral("The Fool"), 0},        {QStringLiteral("The Magician"), 1},
+        {QStringLiteral("The Fool"), 0},           {QStringLiteral("The Magician"), 1},
         {QStringLiteral("The High Priestess"), 2}, {QStringLiteral("The Empress"), 3},
-        {QStringLiteral("The Emperor"), 4},     {QStringLiteral("The Hierophant"), 5},
-        {QStringLiteral("The Lovers"), 6},      {QStringLiteral("The Chariot"), 7},
-        {QStringLiteral("Strength"), 8},        {QStringLiteral("The Hermit"), 9},
-        {QStringLiteral("Wheel Fortune"), 10},  {QStringLiteral("Justice"), 11},
-        {QStringLiteral("The Hanged Man"), 12}, {QStringLiteral("Death"), 13},
-        {QStringLiteral("Temperance"), 14},     {QStringLiteral("The Devil"), 15},
-        {QStringLiteral("The Tower"), 16},      {QStringLiteral("The Star"), 17},
-        {QStringLiteral("The Moon"), 18},       {QStringLiteral("The Sun"), 19},
-        {QStringLiteral("Judgement"), 20},      {QStringLiteral("The World"), 21},
+        {QStringLiteral("The Emperor"), 4},        {QStringLiteral("The Hierophant"), 5},
+        {QStringLiteral("The Lovers"), 6},         {QStringLiteral("The Chariot"), 7},
+        {QStringLiteral("Strength"), 8},           {QStringLiteral("The Hermit"), 9},
+        {QStringLiteral("Wheel Fortune"), 10},     {QStringLiteral("Justice"), 11},
+        {QStringLiteral("The Hanged Man"), 12},    {QStringLiteral("Death"), 13},
+        {QStringLiteral("Temperance"), 14},        {QStringLiteral("The Devil"), 15},
+        {QStringLiteral("The Tower"), 16},         {QStringLiteral("The Star"), 17},
+        {QStringLiteral("The Moon"), 18},          {QStringLiteral("The Sun"), 19},
+        {QStringLiteral("Judgement"), 20},         {QStringLiteral("The World"), 21},
     };
     return numbers;
 }
@@ -27,12 +27,12 @@ const QHash<QString, int> &majorNumbers()
 const QHash<QString, int> &rankWords()
 {
     static const QHash<QString, int> ranks = {
-        {QStringLiteral("Ace"), 1},     {QStringLiteral("Two"), 2},
-        {QStringLiteral("Three"), 3},   {QStringLiteral("Four"), 4},
-        {QStringLiteral("Five"), 5},    {QStringLiteral("Six"), 6},
-        {QStringLiteral("Seven"), 7},   {QStringLiteral("Eight"), 8},
-        {QStringLiteral("Nine"), 9},    {QStringLiteral("Ten"), 10},
-        {QStringLiteral("Page"), kPage}, {QStringLiteral("Knight"), kKnight},
+        {QStringLiteral("Ace"), 1},        {QStringLiteral("Two"), 2},
+        {QStringLiteral("Three"), 3},      {QStringLiteral("Four"), 4},
+        {QStringLiteral("Five"), 5},       {QStringLiteral("Six"), 6},
+        {QStringLiteral("Seven"), 7},      {QStringLiteral("Eight"), 8},
+        {QStringLiteral("Nine"), 9},       {QStringLiteral("Ten"), 10},
+        {QStringLiteral("Page"), kPage},   {QStringLiteral("Knight"), kKnight},
         {QStringLiteral("Queen"), kQueen}, {QStringLiteral("King"), kKing},
     };
     return ranks;

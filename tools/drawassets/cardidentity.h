@@ -14,7 +14,8 @@ inline constexpr int kKnight = 12;
 inline constexpr int kQueen = 13;
 inline constexpr int kKing = 14;
 
-struct CardIdentity {
+struct CardIdentity
+{
     bool major = false;
     int majorNumber = -1; // traditional number: The Fool 0 ... The World 21
     Suit suit = Suit::Cups;

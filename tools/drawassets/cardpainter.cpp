@@ -24,8 +24,10 @@ void drawPips(QPainter &painter, const CardIdentity &card, const CardStyle &styl
     if (card.rank == 1) // the Ace's single symbol gets a halo of its own
         drawGlow(painter, area.center(), area.width() * 0.62, style.frame);
     for (const QPointF &centre : layout.centres) {
-        const QPointF at(area.left() + centre.x() * area.width(), area.top() + centre.y() * area.height());
-        drawSuitSymbol(painter, card.suit, QRectF(at.x() - side / 2, at.y() - side / 2, side, side), style);
+        const QPointF at(area.left() + centre.x() * area.width(),
+                         area.top() + centre.y() * area.height());
+        drawSuitSymbol(painter, card.suit, QRectF(at.x() - side / 2, at.y() - side / 2, side, side),
+                       style);
     }
 }
 
@@ -38,7 +40,8 @@ void drawCourt(QPainter &painter, const CardIdentity &card, const CardStyle &sty
     const qreal side = area.height() * 0.35;
     const QPointF symbolCentre(area.center().x(), area.bottom() - side / 2 - 4);
     drawSuitSymbol(painter, card.suit,
-                   QRectF(symbolCentre.x() - side / 2, symbolCentre.y() - side / 2, side, side), style);
+                   QRectF(symbolCentre.x() - side / 2, symbolCentre.y() - side / 2, side, side),
+                   style);
 }
 
 } // namespace
@@ -52,8 +55,8 @@ CardPicture paintCard(const QString &name)
 
     picture.image = QImage(kCardWidth, kCardHeight, QImage::Format_RGB32);
     QPainter painter(&picture.image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                           | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
 
     const CardStyle style = card->major ? majorStyle() : suitStyle(card->suit);
     drawCardPanel(painter, style);

@@ -5,7 +5,8 @@
 
 namespace drawassets {
 
-struct CardPicture {
+struct CardPicture
+{
     QImage image;
     bool textFits = false; // name and numeral fitted at a readable size
 };

@@ -8,7 +8,8 @@ namespace drawassets {
 
 // The colours one family of cards shares: the major cards have one set,
 // each minor suit its own, so a suit can be told apart before reading.
-struct CardStyle {
+struct CardStyle
+{
     QColor frame;       // wide band round the card
     QColor frameEdge;   // thin lines either side of the band
     QColor panelTop;    // picture background, top of the gradient

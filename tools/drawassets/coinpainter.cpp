@@ -16,7 +16,8 @@ constexpr qreal kRimInner = 24.5;
 constexpr qreal kHoleHalf = 6.5;
 constexpr qreal kHoleRimHalf = 9.5;
 
-struct Metal {
+struct Metal
+{
     QColor light;
     QColor mid;
     QColor dark;
@@ -38,13 +39,14 @@ QPainterPath holePath()
 // Raised parts are lit from the upper left; the sunken field the other way round.
 QLinearGradient raised(const Metal &metal, qreal half)
 {
-    return linearShade(kCentre - QPointF(half, half), kCentre + QPointF(half, half), metal.light, metal.dark);
+    return linearShade(kCentre - QPointF(half, half), kCentre + QPointF(half, half), metal.light,
+                       metal.dark);
 }
 
 QLinearGradient sunken(const Metal &metal, qreal half)
 {
-    return linearShade(kCentre - QPointF(half, half), kCentre + QPointF(half, half), metal.mid.darker(115),
-                       metal.mid.lighter(112));
+    return linearShade(kCentre - QPointF(half, half), kCentre + QPointF(half, half),
+                       metal.mid.darker(115), metal.mid.lighter(112));
 }
 
 void drawCoinBody(QPainter &painter, const Metal &metal)
@@ -57,9 +59,10 @@ void drawCoinBody(QPainter &painter, const Metal &metal)
     field.addEllipse(kCentre, kRimInner, kRimInner);
     QPainterPath holeRim;
     holeRim.addRect(squareAround(kHoleRimHalf));
-    fillOutlined(painter, field.subtracted(holeRim), sunken(metal, kRimInner), metal.dark.darker(120), 0.7);
-    fillOutlined(painter, holeRim.subtracted(holePath()), raised(metal, kHoleRimHalf), metal.dark.darker(120),
-                 0.7);
+    fillOutlined(painter, field.subtracted(holeRim), sunken(metal, kRimInner),
+                 metal.dark.darker(120), 0.7);
+    fillOutlined(painter, holeRim.subtracted(holePath()), raised(metal, kHoleRimHalf),
+                 metal.dark.darker(120), 0.7);
 
     painter.save();
     painter.setPen(QPen(metal.ink, 1));
@@ -131,7 +134,8 @@ void drawPatina(QPainter &painter)
 QImage paintCoin(CoinFace face)
 {
     const bool transparent = face == CoinFace::Unthrown;
-    QImage image(kCoinSize, kCoinSize, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage image(kCoinSize, kCoinSize,
+                 transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     image.fill(transparent ? Qt::transparent : Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

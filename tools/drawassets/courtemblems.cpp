@@ -48,7 +48,8 @@ void drawPageCap(QPainter &painter, const CardStyle &style)
         const qreal heading = -quill.angleAtPercent(t);
         const qreal length = 7 + 9 * qSin(M_PI * (0.2 + 0.8 * t));
         for (const qreal side : {-1.0, 1.0})
-            fillOutlined(painter, leafPath(at, length, 3, heading + side * 42), barb, style.ink, 0.8);
+            fillOutlined(painter, leafPath(at, length, 3, heading + side * 42), barb, style.ink,
+                         0.8);
     }
     strokePath(painter, quill, style.ink, 2.2);
     strokePath(painter, quill, Qt::white, 1);
@@ -64,8 +65,8 @@ void drawPageCap(QPainter &painter, const CardStyle &style)
 
     QPainterPath band;
     band.addRoundedRect(QRectF(14, 66, 76, 14), 6, 6);
-    fillOutlined(painter, band, linearShade(QPointF(0, 66), QPointF(0, 80), style.frame.lighter(130),
-                                            style.frame),
+    fillOutlined(painter, band,
+                 linearShade(QPointF(0, 66), QPointF(0, 80), style.frame.lighter(130), style.frame),
                  style.ink, 1.8);
     drawJewel(painter, QPointF(64, 73), 5, 5, style.bannerFill.lighter(140));
 }
@@ -83,9 +84,10 @@ void drawKnightHorse(QPainter &painter, const CardStyle &style)
     head.cubicTo(38, 71, 46, 68, 52, 60);
     head.cubicTo(48, 74, 42, 86, 40, 98);
     head.closeSubpath();
-    fillOutlined(painter, head,
-                 linearShade(QPointF(20, 20), QPointF(80, 90), Qt::white, style.symbolLight.darker(115)),
-                 style.ink, 2);
+    fillOutlined(
+        painter, head,
+        linearShade(QPointF(20, 20), QPointF(80, 90), Qt::white, style.symbolLight.darker(115)),
+        style.ink, 2);
 
     // Mane in the suit's dark colour, in tufts down the back of the neck.
     QPainterPath mane;

@@ -27,21 +27,23 @@ QPainterPath mirrored(const QPainterPath &left)
 void drawDeath(QPainter &painter)
 {
     // Scythe behind a grinning skull.
-    strokeOutlinedLine(painter, QPointF(26, 138), QPointF(64, 10), QColor(0x7a5030), QColor(0x1e1008), 4,
-                       1.1);
+    strokeOutlinedLine(painter, QPointF(26, 138), QPointF(64, 10), QColor(0x7a5030),
+                       QColor(0x1e1008), 4, 1.1);
     QPainterPath blade;
     blade.moveTo(64, 10);
     blade.cubicTo(44, -2, 14, 4, 2, 30);
     blade.cubicTo(18, 14, 42, 12, 62, 22);
     blade.closeSubpath();
-    fillOutlined(painter, blade, linearShade(QPointF(0, 4), QPointF(0, 30), QColor(0xf4f6fa), QColor(0x808a98)),
+    fillOutlined(painter, blade,
+                 linearShade(QPointF(0, 4), QPointF(0, 30), QColor(0xf4f6fa), QColor(0x808a98)),
                  QColor(0x22262e), 1.3);
 
     QPainterPath skull;
     skull.addEllipse(QPointF(56, 78), 23, 23);
     skull.addRoundedRect(QRectF(42, 86, 28, 24), 7, 7);
     skull = mergedOutline(skull);
-    fillOutlined(painter, skull, radialShade(QPointF(56, 82), 30, QColor(0xfffbf0), QColor(0xc8bca0)), kBoneInk,
+    fillOutlined(painter, skull,
+                 radialShade(QPointF(56, 82), 30, QColor(0xfffbf0), QColor(0xc8bca0)), kBoneInk,
                  1.6);
 
     for (const qreal x : {46.0, 66.0}) {
@@ -96,7 +98,8 @@ void drawDevil(QPainter &painter)
     horn.cubicTo(28, 36, 22, 20, 28, 4);
     horn.cubicTo(30, 20, 38, 32, 47, 40);
     horn.closeSubpath();
-    const QLinearGradient ivory = linearShade(QPointF(0, 4), QPointF(0, 46), QColor(0xfff8e8), QColor(0xb8a078));
+    const QLinearGradient ivory =
+        linearShade(QPointF(0, 4), QPointF(0, 46), QColor(0xfff8e8), QColor(0xb8a078));
     fillOutlined(painter, horn, ivory, QColor(0x3a2a10), 1.2);
     fillOutlined(painter, mirrored(horn), ivory, QColor(0x3a2a10), 1.2);
 
@@ -118,7 +121,8 @@ void drawDevil(QPainter &painter)
     head.quadTo(46, 94, 42, 86);
     head.quadTo(31, 70, 35, 50);
     head.closeSubpath();
-    fillOutlined(painter, head, radialShade(QPointF(50, 64), 30, QColor(0xe0503a), QColor(0x6a1010)), fleshInk,
+    fillOutlined(painter, head,
+                 radialShade(QPointF(50, 64), 30, QColor(0xe0503a), QColor(0x6a1010)), fleshInk,
                  1.4);
     // The beard: a dark point under the chin.
     QPainterPath beard;
@@ -156,7 +160,8 @@ void drawDevil(QPainter &painter)
 
     QPainterPath block;
     block.addRect(QRectF(34, 114, 32, 24));
-    fillOutlined(painter, block, linearShade(QPointF(0, 114), QPointF(0, 138), QColor(0x5a5a66), QColor(0x26262e)),
+    fillOutlined(painter, block,
+                 linearShade(QPointF(0, 114), QPointF(0, 138), QColor(0x5a5a66), QColor(0x26262e)),
                  QColor(0x0a0a0e), 1.2);
     const QColor link(0xc0c4cc);
     for (const qreal side : {-1.0, 1.0}) {
@@ -197,7 +202,8 @@ void drawTower(QPainter &painter)
     tower.lineTo(63, 48);
     tower.lineTo(68, 132);
     tower.closeSubpath();
-    fillOutlined(painter, tower, linearShade(QPointF(32, 0), QPointF(68, 0), QColor(0xc8c4bc), QColor(0x6a665e)),
+    fillOutlined(painter, tower,
+                 linearShade(QPointF(32, 0), QPointF(68, 0), QColor(0xc8c4bc), QColor(0x6a665e)),
                  QColor(0x22201c), 1.4);
     painter.save();
     painter.setClipPath(tower);
@@ -220,13 +226,16 @@ void drawTower(QPainter &painter)
         QPainterPath arch;
         arch.addRoundedRect(QRectF(window.x() - 4, window.y() - 6, 8, 12), 4, 4);
         fillOutlined(painter, arch, QColor(0x1a0a04), QColor(0x1a0a04), 0.6);
-        fillOutlined(painter, dropPath(window + QPointF(0, 2), 3.6), flameOuter, QColor(0x7a2000), 0.6);
-        fillOutlined(painter, dropPath(window + QPointF(0, 3), 1.8), flameInner, Qt::transparent, 0);
+        fillOutlined(painter, dropPath(window + QPointF(0, 2), 3.6), flameOuter, QColor(0x7a2000),
+                     0.6);
+        fillOutlined(painter, dropPath(window + QPointF(0, 3), 1.8), flameInner, Qt::transparent,
+                     0);
     }
     // Fire where the crown used to sit.
     for (const QPointF &tongue : {QPointF(42, 42), QPointF(50, 38), QPointF(58, 42)}) {
         fillOutlined(painter, dropPath(tongue, 5), flameOuter, QColor(0x7a2000), 0.8);
-        fillOutlined(painter, dropPath(tongue + QPointF(0, 1.5), 2.6), flameInner, Qt::transparent, 0);
+        fillOutlined(painter, dropPath(tongue + QPointF(0, 1.5), 2.6), flameInner, Qt::transparent,
+                     0);
     }
 
     painter.save();
@@ -241,7 +250,8 @@ void drawTower(QPainter &painter)
     crown.lineTo(12, -7);
     crown.lineTo(11, 5);
     crown.closeSubpath();
-    fillOutlined(painter, crown, linearShade(QPointF(0, -10), QPointF(0, 5), QColor(0xfff0a0), QColor(0xe0a820)),
+    fillOutlined(painter, crown,
+                 linearShade(QPointF(0, -10), QPointF(0, 5), QColor(0xfff0a0), QColor(0xe0a820)),
                  QColor(0x4a3000), 1.2);
     painter.restore();
 

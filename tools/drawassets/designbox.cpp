@@ -10,8 +10,8 @@ DesignBox::DesignBox(QPainter &painter, const QRectF &target, const QSizeF &desi
     : m_painter(painter)
 {
     m_painter.save();
-    const qreal scale = std::min(target.width() / design.width(),
-                                 target.height() / design.height());
+    const qreal scale =
+        std::min(target.width() / design.width(), target.height() / design.height());
     m_painter.translate(target.center());
     m_painter.scale(scale, scale);
     m_painter.translate(-design.width() / 2, -design.height() / 2);

@@ -44,8 +44,9 @@ void drawStandingFigure(QPainter &painter, qreal x, const QColor &clothes, const
     body.quadTo(x, 84, x + 9, 94);
     body.lineTo(x + 13, 136);
     body.closeSubpath();
-    fillOutlined(painter, body, linearShade(QPointF(x - 13, 0), QPointF(x + 13, 0),
-                                            clothes.lighter(130), clothes.darker(115)),
+    fillOutlined(painter, body,
+                 linearShade(QPointF(x - 13, 0), QPointF(x + 13, 0), clothes.lighter(130),
+                             clothes.darker(115)),
                  clothes.darker(200), 1.2);
     fillCircle(painter, QPointF(x, 78), 8, kSkin, kSkinInk, 1);
     QPainterPath fringe;
@@ -79,8 +80,8 @@ void drawFool(QPainter &painter)
     peaks.lineTo(100, 106);
     peaks.lineTo(100, 140);
     peaks.closeSubpath();
-    fillOutlined(painter, peaks, linearShade(QPointF(0, 92), QPointF(0, 140), QColor(0xdfe7f7),
-                                             QColor(0x6f84b8)),
+    fillOutlined(painter, peaks,
+                 linearShade(QPointF(0, 92), QPointF(0, 140), QColor(0xdfe7f7), QColor(0x6f84b8)),
                  QColor(0x3a4a78), 1);
 
     QPainterPath cliff;
@@ -93,8 +94,8 @@ void drawFool(QPainter &painter)
     cliff.lineTo(61, 124);
     cliff.lineTo(53, 140);
     cliff.closeSubpath();
-    fillOutlined(painter, cliff, linearShade(QPointF(0, 90), QPointF(0, 140), QColor(0xa07a4c),
-                                             QColor(0x4d3520)),
+    fillOutlined(painter, cliff,
+                 linearShade(QPointF(0, 90), QPointF(0, 140), QColor(0xa07a4c), QColor(0x4d3520)),
                  QColor(0x24180c), 1.4);
     QPainterPath grass;
     grass.moveTo(0, 96);
@@ -110,7 +111,8 @@ void drawFool(QPainter &painter)
     bundle.cubicTo(80, 40, 80, 64, 67, 66);
     bundle.cubicTo(54, 66, 50, 46, 63, 36);
     bundle.closeSubpath();
-    fillOutlined(painter, bundle, radialShade(QPointF(67, 52), 16, QColor(0xf06a50), QColor(0xa02418)),
+    fillOutlined(painter, bundle,
+                 radialShade(QPointF(67, 52), 16, QColor(0xf06a50), QColor(0xa02418)),
                  QColor(0x4a0c06), 1.3);
     // Stitching on the cloth.
     QPainterPath seam;
@@ -151,10 +153,11 @@ void drawHangedMan(QPainter &painter)
     frame.addRect(QRectF(8, 14, 8, 124));
     frame.addRect(QRectF(84, 14, 8, 124));
     frame.addRect(QRectF(4, 10, 92, 10));
-    fillOutlined(painter, mergedOutline(frame), linearShade(QPointF(0, 0), QPointF(100, 0), kWood.lighter(125),
-                                                          kWood),
-                 kWoodInk, 1.3);
-    for (const QPointF &leafAt : {QPointF(12, 30), QPointF(88, 44), QPointF(12, 76), QPointF(88, 100)}) {
+    fillOutlined(painter, mergedOutline(frame),
+                 linearShade(QPointF(0, 0), QPointF(100, 0), kWood.lighter(125), kWood), kWoodInk,
+                 1.3);
+    for (const QPointF &leafAt :
+         {QPointF(12, 30), QPointF(88, 44), QPointF(12, 76), QPointF(88, 100)}) {
         const qreal side = leafAt.x() < 50 ? 1 : -1;
         fillOutlined(painter, leafPath(leafAt, 9, 3, side > 0 ? -20 : -160), QColor(0x5fae48),
                      QColor(0x24501a), 0.8);
@@ -203,8 +206,8 @@ void drawHangedMan(QPainter &painter)
     tunic.lineTo(57, 102);
     tunic.lineTo(43, 102);
     tunic.closeSubpath();
-    fillOutlined(painter, tunic, linearShade(QPointF(37, 0), QPointF(63, 0), QColor(0x6a9ce0),
-                                             QColor(0x2f5ea8)),
+    fillOutlined(painter, tunic,
+                 linearShade(QPointF(37, 0), QPointF(63, 0), QColor(0x6a9ce0), QColor(0x2f5ea8)),
                  QColor(0x1a2f5a), 1.2);
     strokeLine(painter, QPointF(40, 84), QPointF(60, 84), QColor(0xe0b040), 2);
 
@@ -229,8 +232,8 @@ void drawHermit(QPainter &painter)
     snow.lineTo(100, 118);
     snow.lineTo(100, 140);
     snow.closeSubpath();
-    fillOutlined(painter, snow, linearShade(QPointF(0, 104), QPointF(0, 140), QColor(0xf4f8ff),
-                                            QColor(0x8da2c8)),
+    fillOutlined(painter, snow,
+                 linearShade(QPointF(0, 104), QPointF(0, 140), QColor(0xf4f8ff), QColor(0x8da2c8)),
                  QColor(0x42507a), 1);
 
     QPainterPath crook;

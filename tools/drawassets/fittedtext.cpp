@@ -20,15 +20,15 @@ QFont cardFont(int pixelSize, QFont::Stretch stretch)
 
 } // namespace
 
-bool drawFittedText(QPainter &painter, const QRectF &box, const QString &text,
-                    const QColor &colour, int largestPixelSize, int smallestPixelSize)
+bool drawFittedText(QPainter &painter, const QRectF &box, const QString &text, const QColor &colour,
+                    int largestPixelSize, int smallestPixelSize)
 {
     for (const QFont::Stretch stretch : {QFont::Unstretched, QFont::SemiCondensed}) {
         for (int size = largestPixelSize; size >= smallestPixelSize; --size) {
             const QFont font = cardFont(size, stretch);
             const QFontMetricsF metrics(font);
-            if (metrics.horizontalAdvance(text) > box.width()
-                || metrics.height() > box.height() + 2)
+            if (metrics.horizontalAdvance(text) > box.width() ||
+                metrics.height() > box.height() + 2)
                 continue;
             painter.save();
             painter.setFont(font);

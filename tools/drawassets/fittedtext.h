@@ -11,7 +11,7 @@ namespace drawassets {
 // Draws bold DejaVu Sans text centred in the box at the largest pixel size
 // that fits, trying a condensed face before giving up. Returns false when
 // even the smallest allowed size is too wide.
-bool drawFittedText(QPainter &painter, const QRectF &box, const QString &text,
-                    const QColor &colour, int largestPixelSize, int smallestPixelSize);
+bool drawFittedText(QPainter &painter, const QRectF &box, const QString &text, const QColor &colour,
+                    int largestPixelSize, int smallestPixelSize);
 
 } // namespace drawassets

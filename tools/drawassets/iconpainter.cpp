@@ -40,7 +40,8 @@ void paintIcon(QPainter &painter, qreal size)
 
     QPainterPath face;
     face.addRoundedRect(QRectF(3, 1, 10, 13), 0.6, 0.6);
-    fillOutlined(painter, face, linearShade(QPointF(0, 1), QPointF(0, 14), QColor(0x2c3f94), QColor(0x0e1746)),
+    fillOutlined(painter, face,
+                 linearShade(QPointF(0, 1), QPointF(0, 14), QColor(0x2c3f94), QColor(0x0e1746)),
                  Qt::transparent, 0);
 
     painter.setPen(Qt::NoPen);

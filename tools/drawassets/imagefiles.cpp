@@ -70,8 +70,8 @@ bool isBaselineJpegFile(const QString &path)
             ++pos;
             continue;
         }
-        const bool isFrameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4
-                                   && marker != 0xC8 && marker != 0xCC;
+        const bool isFrameHeader =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (isFrameHeader)
             return marker == 0xC0;
         if (marker == 0xDA) // scan reached without a frame header

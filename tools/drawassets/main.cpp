@@ -34,7 +34,9 @@ bool writeCards(const QDir &assets)
             qCritical().noquote() << "text does not fit on card" << i << name;
             ok = false;
         }
-        ok = saveBaselineJpeg(card.image, assets.filePath(QStringLiteral("cards/r%1.jpg").arg(i))) && ok;
+        ok =
+            saveBaselineJpeg(card.image, assets.filePath(QStringLiteral("cards/r%1.jpg").arg(i))) &&
+            ok;
     }
     return ok;
 }
@@ -42,8 +44,12 @@ bool writeCards(const QDir &assets)
 bool writeCoins(const QDir &assets)
 {
     bool ok = savePng(paintCoin(CoinFace::Unthrown), assets.filePath(QStringLiteral("coin.png")));
-    ok = saveBaselineJpeg(paintCoin(CoinFace::Heads), assets.filePath(QStringLiteral("pics/heads.jpg"))) && ok;
-    ok = saveBaselineJpeg(paintCoin(CoinFace::Tails), assets.filePath(QStringLiteral("pics/tails.jpg"))) && ok;
+    ok = saveBaselineJpeg(paintCoin(CoinFace::Heads),
+                          assets.filePath(QStringLiteral("pics/heads.jpg"))) &&
+         ok;
+    ok = saveBaselineJpeg(paintCoin(CoinFace::Tails),
+                          assets.filePath(QStringLiteral("pics/tails.jpg"))) &&
+         ok;
     return ok;
 }
 
@@ -53,7 +59,9 @@ bool writeIcons(const QDir &assets)
     if (!ok)
         qCritical() << "cannot write the SVG icon";
     for (const int size : {16, 32, 48, 64, 128, 256})
-        ok = savePng(renderIcon(size), assets.filePath(QStringLiteral("icon/vorlin-%1.png").arg(size))) && ok;
+        ok = savePng(renderIcon(size),
+                     assets.filePath(QStringLiteral("icon/vorlin-%1.png").arg(size))) &&
+             ok;
     return ok;
 }
 

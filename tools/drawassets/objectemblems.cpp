@@ -32,8 +32,8 @@ void drawSpokedWheel(QPainter &painter, QPointF centre, qreal radius, int spokes
     }
     fillOutlined(painter, ringPath(centre, radius, radius - rimWidth),
                  radialShade(centre, radius, kGoldLight, kGold.darker(115)), kGoldInk, 1.2);
-    fillCircle(painter, centre, rimWidth * 0.8, radialShade(centre, rimWidth, kGoldLight, kGold), kGoldInk,
-               1);
+    fillCircle(painter, centre, rimWidth * 0.8, radialShade(centre, rimWidth, kGoldLight, kGold),
+               kGoldInk, 1);
 }
 
 } // namespace
@@ -58,9 +58,10 @@ void drawChariot(QPainter &painter)
     roof.closeSubpath();
     for (qreal x = 19; x <= 77; x += 6.5)
         roof.addEllipse(QPointF(x, 32), 3.3, 3.3);
-    fillOutlined(painter, mergedOutline(roof),
-                 linearShade(QPointF(0, 20), QPointF(0, 36), canopy.lighter(125), canopy.darker(120)),
-                 QColor(0x14285a), 1.2);
+    fillOutlined(
+        painter, mergedOutline(roof),
+        linearShade(QPointF(0, 20), QPointF(0, 36), canopy.lighter(125), canopy.darker(120)),
+        QColor(0x14285a), 1.2);
     for (const QPointF &at : {QPointF(32, 26), QPointF(48, 26), QPointF(64, 26)})
         fillOutlined(painter, starPath(at, 3.6, 1.5, 6), Qt::white, Qt::transparent, 0);
 
@@ -76,7 +77,8 @@ void drawChariot(QPainter &painter)
     body.cubicTo(86, 64, 88, 90, 78, 100);
     body.lineTo(18, 100);
     body.closeSubpath();
-    fillOutlined(painter, body, linearShade(QPointF(0, 62), QPointF(0, 100), QColor(0xe0604a), QColor(0x8a2418)),
+    fillOutlined(painter, body,
+                 linearShade(QPointF(0, 62), QPointF(0, 100), QColor(0xe0604a), QColor(0x8a2418)),
                  QColor(0x3a0a04), 1.6);
     strokeLine(painter, QPointF(19, 67), QPointF(76, 67), kGold, 2.2);
 
@@ -114,7 +116,8 @@ void drawStrength(QPainter &painter)
 
     QPainterPath face;
     face.addEllipse(QPointF(50, 76), 24, 27);
-    fillOutlined(painter, face, radialShade(QPointF(50, 76), 28, QColor(0xf6d290), furDark), maneInk, 1.4);
+    fillOutlined(painter, face, radialShade(QPointF(50, 76), 28, QColor(0xf6d290), furDark),
+                 maneInk, 1.4);
 
     for (const qreal side : {-1.0, 1.0}) {
         const QPointF eye(50 + side * 10, 68);
@@ -140,7 +143,8 @@ void drawStrength(QPainter &painter)
     mouth.moveTo(50, 94);
     mouth.quadTo(54, 98, 58, 95);
     strokePath(painter, mouth, QColor(0x2a140a), 1.4);
-    for (const QPointF &whisker : {QPointF(40, 90), QPointF(41, 94), QPointF(60, 90), QPointF(59, 94)})
+    for (const QPointF &whisker :
+         {QPointF(40, 90), QPointF(41, 94), QPointF(60, 90), QPointF(59, 94)})
         fillCircle(painter, whisker, 0.9, QColor(0x6a4a2a), Qt::transparent, 0);
 }
 
@@ -153,7 +157,8 @@ void drawWheel(QPainter &painter)
 
     const QPointF centre(50, 68);
     drawGlow(painter, centre, 54, QColor(0xffd880));
-    fillCircle(painter, centre, 40, radialShade(centre, 40, QColor(0xfff0c8), QColor(0xe8b860)), kGoldInk, 1);
+    fillCircle(painter, centre, 40, radialShade(centre, 40, QColor(0xfff0c8), QColor(0xe8b860)),
+               kGoldInk, 1);
     painter.save();
     painter.setPen(QPen(QColor(0xb06a10), 1.4));
     painter.setBrush(Qt::NoBrush);
@@ -161,10 +166,11 @@ void drawWheel(QPainter &painter)
     painter.restore();
     for (int i = 0; i < 8; ++i) {
         const qreal angle = 45.0 * i;
-        strokeLine(painter, onCircle(centre, 6, angle), onCircle(centre, 32, angle), QColor(0x7a3a0a), 3);
+        strokeLine(painter, onCircle(centre, 6, angle), onCircle(centre, 32, angle),
+                   QColor(0x7a3a0a), 3);
     }
-    fillOutlined(painter, ringPath(centre, 44, 32), radialShade(centre, 44, QColor(0xffcf70), QColor(0xd0761a)),
-                 kGoldInk, 1.4);
+    fillOutlined(painter, ringPath(centre, 44, 32),
+                 radialShade(centre, 44, QColor(0xffcf70), QColor(0xd0761a)), kGoldInk, 1.4);
 
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(9);
@@ -175,11 +181,13 @@ void drawWheel(QPainter &painter)
     const QString letters = QStringLiteral("TARO");
     for (int i = 0; i < 4; ++i) {
         const QPointF at = onCircle(centre, 38, -90 + 90 * i);
-        painter.drawText(QRectF(at.x() - 6, at.y() - 6, 12, 12), Qt::AlignCenter, letters.mid(i, 1));
+        painter.drawText(QRectF(at.x() - 6, at.y() - 6, 12, 12), Qt::AlignCenter,
+                         letters.mid(i, 1));
     }
     painter.restore();
     for (int i = 0; i < 4; ++i)
-        fillCircle(painter, onCircle(centre, 38, -45 + 90 * i), 2, QColor(0x7a3a0a), Qt::transparent, 0);
+        fillCircle(painter, onCircle(centre, 38, -45 + 90 * i), 2, QColor(0x7a3a0a),
+                   Qt::transparent, 0);
 
     fillCircle(painter, centre, 8, radialShade(centre, 8, kGoldLight, kGold), kGoldInk, 1.2);
     fillCircle(painter, centre, 2.5, kGoldInk, kGoldInk, 0);
@@ -188,7 +196,8 @@ void drawWheel(QPainter &painter)
 void drawJustice(QPainter &painter)
 {
     // Upright sword with a pair of scales hanging from it.
-    drawSword(painter, QRectF(0, 6, 100, 132), QColor(0xb8c2d0), QColor(0xffffff), kGold, QColor(0x22262e));
+    drawSword(painter, QRectF(0, 6, 100, 132), QColor(0xb8c2d0), QColor(0xffffff), kGold,
+              QColor(0x22262e));
 
     const QColor cord(0xe8d8a0);
     const qreal beamY = 40;
@@ -201,11 +210,12 @@ void drawJustice(QPainter &painter)
         pan.quadTo(x + 10, 92, x, 92);
         pan.quadTo(x - 10, 92, x - 13, 80);
         pan.closeSubpath();
-        fillOutlined(painter, pan, linearShade(QPointF(0, 80), QPointF(0, 92), kGoldLight, kGold), kGoldInk, 1.2);
+        fillOutlined(painter, pan, linearShade(QPointF(0, 80), QPointF(0, 92), kGoldLight, kGold),
+                     kGoldInk, 1.2);
     }
     strokeOutlinedLine(painter, QPointF(12, beamY), QPointF(88, beamY), kGold, kGoldInk, 3, 1);
-    fillCircle(painter, QPointF(50, beamY), 4.5, radialShade(QPointF(50, beamY), 5, kGoldLight, kGold), kGoldInk,
-               1.2);
+    fillCircle(painter, QPointF(50, beamY), 4.5,
+               radialShade(QPointF(50, beamY), 5, kGoldLight, kGold), kGoldInk, 1.2);
     fillCircle(painter, QPointF(12, beamY), 2.4, kGold, kGoldInk, 1);
     fillCircle(painter, QPointF(88, beamY), 2.4, kGold, kGoldInk, 1);
 }
@@ -215,7 +225,8 @@ void drawTemperance(QPainter &painter)
     // Water poured from one cup into the other, never spilling, over a pool.
     QPainterPath pool;
     pool.addEllipse(QPointF(50, 128), 40, 8);
-    fillOutlined(painter, pool, linearShade(QPointF(0, 120), QPointF(0, 136), QColor(0x6ab0f0), QColor(0x1f5aa0)),
+    fillOutlined(painter, pool,
+                 linearShade(QPointF(0, 120), QPointF(0, 136), QColor(0x6ab0f0), QColor(0x1f5aa0)),
                  QColor(0x0e2a52), 1);
     for (const qreal r : {10.0, 20.0}) {
         painter.save();
@@ -227,8 +238,10 @@ void drawTemperance(QPainter &painter)
     // Iris by the water.
     for (const qreal x : {16.0, 84.0}) {
         strokeLine(painter, QPointF(x, 128), QPointF(x, 108), QColor(0x4a9a3a), 1.6);
-        fillOutlined(painter, leafPath(QPointF(x, 108), 8, 3, -60), QColor(0xf2d040), QColor(0x7a5a00), 0.6);
-        fillOutlined(painter, leafPath(QPointF(x, 108), 8, 3, -120), QColor(0xf2d040), QColor(0x7a5a00), 0.6);
+        fillOutlined(painter, leafPath(QPointF(x, 108), 8, 3, -60), QColor(0xf2d040),
+                     QColor(0x7a5a00), 0.6);
+        fillOutlined(painter, leafPath(QPointF(x, 108), 8, 3, -120), QColor(0xf2d040),
+                     QColor(0x7a5a00), 0.6);
     }
 
     QPainterPath stream;

@@ -74,8 +74,7 @@ QLinearGradient linearShade(QPointF from, QPointF to, const QColor &start, const
     return shade;
 }
 
-QRadialGradient radialShade(QPointF centre, qreal radius, const QColor &inner,
-                            const QColor &outer)
+QRadialGradient radialShade(QPointF centre, qreal radius, const QColor &inner, const QColor &outer)
 {
     // Light falls from the upper left, so the bright spot sits off centre.
     QRadialGradient shade(centre, radius, centre - QPointF(radius * 0.35, radius * 0.35));

@@ -30,7 +30,6 @@ void fillCircle(QPainter &painter, QPointF centre, qreal radius, const QBrush &f
 void drawGlow(QPainter &painter, QPointF centre, qreal radius, QColor colour);
 
 QLinearGradient linearShade(QPointF from, QPointF to, const QColor &start, const QColor &end);
-QRadialGradient radialShade(QPointF centre, qreal radius, const QColor &inner,
-                            const QColor &outer);
+QRadialGradient radialShade(QPointF centre, qreal radius, const QColor &inner, const QColor &outer);
 
 } // namespace drawassets

@@ -37,8 +37,8 @@ void drawPillar(QPainter &painter, qreal x, const QColor &stone, const QColor &e
     pillar.addRoundedRect(QRectF(x - 4, 16, 26, 9), 2, 2);
     pillar.addRoundedRect(QRectF(x - 4, 123, 26, 11), 2, 2);
     fillOutlined(painter, mergedOutline(pillar),
-                 linearShade(QPointF(x - 4, 0), QPointF(x + 22, 0), stone.lighter(160), stone), edge,
-                 1.4);
+                 linearShade(QPointF(x - 4, 0), QPointF(x + 22, 0), stone.lighter(160), stone),
+                 edge, 1.4);
     drawLetter(painter, QRectF(x, 30, 18, 16), letter, letterColour);
 }
 
@@ -77,7 +77,8 @@ void drawWheatEar(QPainter &painter, QPointF base, qreal height, qreal lean)
         const QPointF at = base + (top - base) * (0.45 + 0.12 * i);
         for (const qreal side : {-1.0, 1.0}) {
             const qreal angle = -90 + side * 28 + lean;
-            fillOutlined(painter, leafPath(at, 8, 2.6, angle), QColor(0xf2cf62), QColor(0x7a5a10), 0.6);
+            fillOutlined(painter, leafPath(at, 8, 2.6, angle), QColor(0xf2cf62), QColor(0x7a5a10),
+                         0.6);
         }
     }
 }
@@ -113,16 +114,18 @@ void drawHighPriestess(QPainter &painter)
 {
     // The dark and the light pillar, the moon in three phases as her crown,
     // a crescent lying at her feet.
-    drawPillar(painter, 6, QColor(0x202028), QColor(0xa0a0b8), QStringLiteral("B"), QColor(0xf4f4f4));
-    drawPillar(painter, 76, QColor(0xc8c0ac), QColor(0x5a5444), QStringLiteral("J"), QColor(0x1a1a1a));
+    drawPillar(painter, 6, QColor(0x202028), QColor(0xa0a0b8), QStringLiteral("B"),
+               QColor(0xf4f4f4));
+    drawPillar(painter, 76, QColor(0xc8c0ac), QColor(0x5a5444), QStringLiteral("J"),
+               QColor(0x1a1a1a));
 
     QPainterPath veil;
     veil.addRect(QRectF(28, 24, 44, 96));
-    fillOutlined(painter, veil, linearShade(QPointF(0, 24), QPointF(0, 120), QColor(0x5a3c8a),
-                                            QColor(0x2a1a4a)),
+    fillOutlined(painter, veil,
+                 linearShade(QPointF(0, 24), QPointF(0, 120), QColor(0x5a3c8a), QColor(0x2a1a4a)),
                  QColor(0x120a22), 1);
-    for (const QPointF &fruit : {QPointF(38, 64), QPointF(62, 64), QPointF(50, 80), QPointF(38, 96),
-                                 QPointF(62, 96)})
+    for (const QPointF &fruit :
+         {QPointF(38, 64), QPointF(62, 64), QPointF(50, 80), QPointF(38, 96), QPointF(62, 96)})
         fillCircle(painter, fruit, 3.2, QColor(0xc8303c), QColor(0x4a0a10), 0.6);
 
     const QColor silver(0xeef1fa);
@@ -130,14 +133,16 @@ void drawHighPriestess(QPainter &painter)
     const QPointF full(50, 40);
     drawGlow(painter, full, 22, QColor(0xdfe8ff));
     fillCircle(painter, full, 7.5, radialShade(full, 8, Qt::white, QColor(0xc8d0e8)), silverInk, 1);
-    fillOutlined(painter, crescentPath(QPointF(36, 40), 8, QPointF(-4.5, 0), 7.5), silver, silverInk, 1);
-    fillOutlined(painter, crescentPath(QPointF(64, 40), 8, QPointF(4.5, 0), 7.5), silver, silverInk, 1);
+    fillOutlined(painter, crescentPath(QPointF(36, 40), 8, QPointF(-4.5, 0), 7.5), silver,
+                 silverInk, 1);
+    fillOutlined(painter, crescentPath(QPointF(64, 40), 8, QPointF(4.5, 0), 7.5), silver, silverInk,
+                 1);
 
     const QPointF feet(50, 118);
     drawGlow(painter, feet, 26, QColor(0xdfe8ff));
     fillOutlined(painter, crescentPath(feet, 18, QPointF(0, -9), 16),
-                 linearShade(QPointF(0, 100), QPointF(0, 136), Qt::white, QColor(0xb8c2e0)), silverInk,
-                 1.2);
+                 linearShade(QPointF(0, 100), QPointF(0, 136), Qt::white, QColor(0xb8c2e0)),
+                 silverInk, 1.2);
 }
 
 void drawEmpress(QPainter &painter)
@@ -184,8 +189,9 @@ void drawEmperor(QPainter &painter)
     back.quadTo(76, 26, 76, 40);
     back.lineTo(76, 100);
     back.closeSubpath();
-    fillOutlined(painter, back, linearShade(QPointF(24, 0), QPointF(76, 0), stone.lighter(135), stone),
-                 stoneInk, 1.6);
+    fillOutlined(painter, back,
+                 linearShade(QPointF(24, 0), QPointF(76, 0), stone.lighter(135), stone), stoneInk,
+                 1.6);
     QPainterPath panel;
     panel.addRoundedRect(QRectF(32, 46, 36, 44), 4, 4);
     fillOutlined(painter, panel, stone.darker(125), stoneInk, 1);
@@ -193,19 +199,23 @@ void drawEmperor(QPainter &painter)
     QPainterPath arms;
     arms.addRoundedRect(QRectF(12, 74, 14, 30), 3, 3);
     arms.addRoundedRect(QRectF(74, 74, 14, 30), 3, 3);
-    fillOutlined(painter, arms, linearShade(QPointF(0, 74), QPointF(0, 104), stone.lighter(120), stone.darker(115)),
-                 stoneInk, 1.4);
+    fillOutlined(
+        painter, arms,
+        linearShade(QPointF(0, 74), QPointF(0, 104), stone.lighter(120), stone.darker(115)),
+        stoneInk, 1.4);
 
     QPainterPath seat;
     seat.addRoundedRect(QRectF(10, 98, 80, 12), 3, 3);
-    fillOutlined(painter, seat, linearShade(QPointF(0, 98), QPointF(0, 110), stone.lighter(140), stone),
-                 stoneInk, 1.4);
+    fillOutlined(painter, seat,
+                 linearShade(QPointF(0, 98), QPointF(0, 110), stone.lighter(140), stone), stoneInk,
+                 1.4);
     QPainterPath plinth;
     plinth.addRect(QRectF(18, 110, 64, 22));
     plinth.addRect(QRectF(10, 130, 80, 8));
-    fillOutlined(painter, mergedOutline(plinth),
-                 linearShade(QPointF(0, 110), QPointF(0, 138), stone.darker(110), stone.darker(160)),
-                 stoneInk, 1.4);
+    fillOutlined(
+        painter, mergedOutline(plinth),
+        linearShade(QPointF(0, 110), QPointF(0, 138), stone.darker(110), stone.darker(160)),
+        stoneInk, 1.4);
 
     drawRamHead(painter, QPointF(50, 30), 1.5);
     drawRamHead(painter, QPointF(19, 76), 0.9);
@@ -229,14 +239,16 @@ void drawHierophant(QPainter &painter)
     hive.cubicTo(74, 52, 62, 26, 50, 24);
     hive.cubicTo(38, 26, 26, 52, 28, 80);
     hive.closeSubpath();
-    fillOutlined(painter, hive, linearShade(QPointF(28, 0), QPointF(72, 0), QColor(0xfffaf0), QColor(0xd8ccb0)),
+    fillOutlined(painter, hive,
+                 linearShade(QPointF(28, 0), QPointF(72, 0), QColor(0xfffaf0), QColor(0xd8ccb0)),
                  kGoldInk, 1.4);
     painter.save();
     painter.setClipPath(hive);
     for (const qreal y : {72.0, 56.0, 40.0}) {
         QPainterPath band;
         band.addRect(QRectF(0, y, 100, 7));
-        fillOutlined(painter, band, linearShade(QPointF(0, y), QPointF(0, y + 7), kGoldLight, kGold.darker(110)),
+        fillOutlined(painter, band,
+                     linearShade(QPointF(0, y), QPointF(0, y + 7), kGoldLight, kGold.darker(110)),
                      kGoldInk, 1);
         // Little points standing on each band.
         QPainterPath points;
@@ -250,14 +262,15 @@ void drawHierophant(QPainter &painter)
             fillCircle(painter, QPointF(x, y + 3.5), 1.5, QColor(0xd02838), QColor(0x4a0a10), 0.4);
     }
     painter.restore();
-    fillCircle(painter, QPointF(50, 19), 5, radialShade(QPointF(50, 19), 5, kGoldLight, kGold), kGoldInk,
-               1.2);
+    fillCircle(painter, QPointF(50, 19), 5, radialShade(QPointF(50, 19), 5, kGoldLight, kGold),
+               kGoldInk, 1.2);
     QPainterPath cross;
     cross.addRect(QRectF(48.5, 2, 3, 13));
     cross.addRect(QRectF(44, 6, 12, 3));
     fillOutlined(painter, mergedOutline(cross), kGold, kGoldInk, 0.9);
 
-    const struct {
+    const struct
+    {
         qreal angle;
         QColor metal;
         QColor light;

@@ -48,9 +48,11 @@ QPainterPath heartPath(const QRectF &box)
     const qreal h = box.height();
     QPainterPath path;
     path.moveTo(x + w / 2, y + h * 0.28);
-    path.cubicTo(x + w * 0.42, y - h * 0.04, x - w * 0.02, y + h * 0.02, x + w * 0.02, y + h * 0.36);
+    path.cubicTo(x + w * 0.42, y - h * 0.04, x - w * 0.02, y + h * 0.02, x + w * 0.02,
+                 y + h * 0.36);
     path.cubicTo(x + w * 0.06, y + h * 0.62, x + w * 0.38, y + h * 0.78, x + w / 2, y + h);
-    path.cubicTo(x + w * 0.62, y + h * 0.78, x + w * 0.94, y + h * 0.62, x + w * 0.98, y + h * 0.36);
+    path.cubicTo(x + w * 0.62, y + h * 0.78, x + w * 0.94, y + h * 0.62, x + w * 0.98,
+                 y + h * 0.36);
     path.cubicTo(x + w * 1.02, y + h * 0.02, x + w * 0.58, y - h * 0.04, x + w / 2, y + h * 0.28);
     path.closeSubpath();
     return path;
@@ -139,10 +141,11 @@ QPainterPath dropPath(QPointF centre, qreal radius)
 {
     QPainterPath drop;
     drop.moveTo(centre + QPointF(0, -radius * 2.2));
-    drop.cubicTo(centre + QPointF(radius * 0.4, -radius * 1.2), centre + QPointF(radius * 1.05, -radius * 0.4),
-                 centre + QPointF(radius, 0));
+    drop.cubicTo(centre + QPointF(radius * 0.4, -radius * 1.2),
+                 centre + QPointF(radius * 1.05, -radius * 0.4), centre + QPointF(radius, 0));
     drop.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), 0, -180);
-    drop.cubicTo(centre + QPointF(-radius * 1.05, -radius * 0.4), centre + QPointF(-radius * 0.4, -radius * 1.2),
+    drop.cubicTo(centre + QPointF(-radius * 1.05, -radius * 0.4),
+                 centre + QPointF(-radius * 0.4, -radius * 1.2),
                  centre + QPointF(0, -radius * 2.2));
     drop.closeSubpath();
     return drop;

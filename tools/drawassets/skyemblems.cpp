@@ -22,7 +22,8 @@ void drawPool(QPainter &painter, QPointF centre, qreal rx, qreal ry)
     QPainterPath pool;
     pool.addEllipse(centre, rx, ry);
     fillOutlined(painter, pool,
-                 linearShade(centre - QPointF(0, ry), centre + QPointF(0, ry), QColor(0x6ab0f0), QColor(0x1a4a8a)),
+                 linearShade(centre - QPointF(0, ry), centre + QPointF(0, ry), QColor(0x6ab0f0),
+                             QColor(0x1a4a8a)),
                  QColor(0x0a2248), 1);
     painter.save();
     painter.setPen(QPen(QColor(255, 255, 255, 130), 0.8));
@@ -35,9 +36,11 @@ void drawPool(QPainter &painter, QPointF centre, qreal rx, qreal ry)
 void drawSunflower(QPainter &painter, QPointF head)
 {
     strokeLine(painter, head, head + QPointF(0, 18), QColor(0x3f8a2a), 2);
-    fillOutlined(painter, leafPath(head + QPointF(0, 12), 7, 2.4, -30), QColor(0x4fa83a), QColor(0x1a4010), 0.5);
+    fillOutlined(painter, leafPath(head + QPointF(0, 12), 7, 2.4, -30), QColor(0x4fa83a),
+                 QColor(0x1a4010), 0.5);
     for (int i = 0; i < 10; ++i)
-        fillOutlined(painter, leafPath(head, 8.5, 2.2, 36.0 * i), QColor(0xffd43a), QColor(0x9a6a00), 0.5);
+        fillOutlined(painter, leafPath(head, 8.5, 2.2, 36.0 * i), QColor(0xffd43a),
+                     QColor(0x9a6a00), 0.5);
     fillCircle(painter, head, 3.6, QColor(0x6a3a10), QColor(0x2a1404), 0.6);
 }
 
@@ -48,7 +51,8 @@ void drawRibbonBow(QPainter &painter, QPointF knot)
     for (const qreal side : {-1.0, 1.0}) {
         QPainterPath loop;
         loop.moveTo(knot);
-        loop.cubicTo(knot + QPointF(side * 8, -9), knot + QPointF(side * 14, -4), knot + QPointF(side * 12, 2));
+        loop.cubicTo(knot + QPointF(side * 8, -9), knot + QPointF(side * 14, -4),
+                     knot + QPointF(side * 12, 2));
         loop.cubicTo(knot + QPointF(side * 10, 7), knot + QPointF(side * 5, 4), knot);
         loop.closeSubpath();
         fillOutlined(painter, loop, ribbon, ribbonInk, 0.9);
@@ -93,9 +97,11 @@ void drawStar(QPainter &painter)
     drawGlow(painter, great, 46, QColor(0xffe680));
     fillOutlined(painter, starPath(great, 32, 12, 8),
                  radialShade(great, 32, QColor(0xfffbd0), QColor(0xf5b820)), QColor(0x8a5a00), 1.2);
-    fillOutlined(painter, starPath(great, 16, 6.5, 8, -67.5), QColor(255, 255, 255, 150), Qt::transparent, 0);
+    fillOutlined(painter, starPath(great, 16, 6.5, 8, -67.5), QColor(255, 255, 255, 150),
+                 Qt::transparent, 0);
 
-    const QPointF smallStars[] = {{12, 12}, {88, 12}, {8, 54}, {92, 54}, {18, 94}, {82, 94}, {50, 96}};
+    const QPointF smallStars[] = {{12, 12}, {88, 12}, {8, 54}, {92, 54},
+                                  {18, 94}, {82, 94}, {50, 96}};
     for (const QPointF &at : smallStars) {
         drawGlow(painter, at, 10, QColor(0xeef4ff));
         fillOutlined(painter, starPath(at, 7, 2.6, 8), Qt::white, QColor(0x8aa0d0), 0.7);
@@ -128,7 +134,8 @@ void drawMoon(QPainter &painter)
     hills.cubicTo(24, 100, 76, 100, 100, 112);
     hills.lineTo(100, 140);
     hills.closeSubpath();
-    fillOutlined(painter, hills, linearShade(QPointF(0, 100), QPointF(0, 140), QColor(0x4a6a5a), QColor(0x1a2a22)),
+    fillOutlined(painter, hills,
+                 linearShade(QPointF(0, 100), QPointF(0, 140), QColor(0x4a6a5a), QColor(0x1a2a22)),
                  QColor(0x0a140e), 1);
     QPainterPath track;
     track.moveTo(46, 134);
@@ -143,9 +150,10 @@ void drawMoon(QPainter &painter)
         tower.addRect(QRectF(x, 88, 14, 34));
         for (qreal m = x; m < x + 14; m += 5)
             tower.addRect(QRectF(m, 84, 3, 5));
-        fillOutlined(painter, mergedOutline(tower),
-                     linearShade(QPointF(x, 0), QPointF(x + 14, 0), QColor(0xb8b8c0), QColor(0x6a6a74)),
-                     QColor(0x1e1e26), 1);
+        fillOutlined(
+            painter, mergedOutline(tower),
+            linearShade(QPointF(x, 0), QPointF(x + 14, 0), QColor(0xb8b8c0), QColor(0x6a6a74)),
+            QColor(0x1e1e26), 1);
         QPainterPath window;
         window.addRoundedRect(QRectF(x + 5, 96, 4, 7), 2, 2);
         fillOutlined(painter, window, QColor(0xffd860), QColor(0x3a2a00), 0.5);
@@ -170,12 +178,14 @@ void drawSun(QPainter &painter)
         } else {
             QPainterPath wave;
             wave.moveTo(onCircle(sun, 26, angle));
-            wave.cubicTo(onCircle(sun, 31, angle + 7), onCircle(sun, 35, angle - 7), onCircle(sun, 40, angle));
+            wave.cubicTo(onCircle(sun, 31, angle + 7), onCircle(sun, 35, angle - 7),
+                         onCircle(sun, 40, angle));
             strokePath(painter, wave, QColor(0xa85a00), 3);
             strokePath(painter, wave, QColor(0xffe070), 1.6);
         }
     }
-    fillCircle(painter, sun, 25, radialShade(sun, 25, QColor(0xfff8a0), QColor(0xf5a020)), QColor(0xa85a00), 1.4);
+    fillCircle(painter, sun, 25, radialShade(sun, 25, QColor(0xfff8a0), QColor(0xf5a020)),
+               QColor(0xa85a00), 1.4);
     QPainterPath face;
     face.moveTo(39, 48);
     face.quadTo(42, 44, 45, 48);
@@ -192,7 +202,8 @@ void drawSun(QPainter &painter)
     drawSunflower(painter, QPointF(78, 102));
     QPainterPath wall;
     wall.addRect(QRectF(0, 116, 100, 24));
-    fillOutlined(painter, wall, linearShade(QPointF(0, 116), QPointF(0, 140), QColor(0xc8744a), QColor(0x8a3a1e)),
+    fillOutlined(painter, wall,
+                 linearShade(QPointF(0, 116), QPointF(0, 140), QColor(0xc8744a), QColor(0x8a3a1e)),
                  QColor(0x3a1206), 1);
     for (int row = 0; row < 3; ++row) {
         const qreal y = 116 + row * 8;
@@ -207,7 +218,8 @@ void drawJudgement(QPainter &painter)
     // A trumpet blown from the clouds, its flag flying, the dead rising below.
     QPainterPath sea;
     sea.addRect(QRectF(0, 124, 100, 16));
-    fillOutlined(painter, sea, linearShade(QPointF(0, 124), QPointF(0, 140), QColor(0x4a8ac8), QColor(0x1a3a6a)),
+    fillOutlined(painter, sea,
+                 linearShade(QPointF(0, 124), QPointF(0, 140), QColor(0x4a8ac8), QColor(0x1a3a6a)),
                  QColor(0x0a1a34), 0.8);
     drawRisingFigure(painter, 24, 126);
     drawRisingFigure(painter, 50, 122);
@@ -216,7 +228,8 @@ void drawJudgement(QPainter &painter)
     const qreal angle = 38;
     const QPointF mouth(18, 24);
     const qreal along = 30;
-    const QPointF flagTop = mouth + QPointF(qCos(qDegreesToRadians(angle)), qSin(qDegreesToRadians(angle))) * along;
+    const QPointF flagTop =
+        mouth + QPointF(qCos(qDegreesToRadians(angle)), qSin(qDegreesToRadians(angle))) * along;
     QPainterPath flag;
     flag.moveTo(flagTop);
     flag.lineTo(flagTop + QPointF(20, 15.6));
@@ -245,7 +258,8 @@ void drawJudgement(QPainter &painter)
     horn.closeSubpath();
     horn.addRoundedRect(QRectF(-3, -3.5, 5, 7), 1.5, 1.5);
     fillOutlined(painter, mergedOutline(horn),
-                 linearShade(QPointF(0, -12), QPointF(0, 12), QColor(0xfff4b8), gold.darker(115)), goldInk, 1.2);
+                 linearShade(QPointF(0, -12), QPointF(0, 12), QColor(0xfff4b8), gold.darker(115)),
+                 goldInk, 1.2);
     QPainterPath bell;
     bell.addEllipse(QPointF(76, 0), 3, 15);
     fillOutlined(painter, bell, gold.darker(135), goldInk, 1.2);
@@ -270,13 +284,15 @@ void drawWorld(QPainter &painter)
         const qreal heading = qRadiansToDegrees(qAtan2(tangent.y(), tangent.x()));
         const qreal tilt = i % 2 ? 28 : -28;
         const QColor leaf = i % 2 ? QColor(0x4aa04e) : QColor(0x2e7a38);
-        fillOutlined(painter, leafPath(at - QPointF(qCos(t), qSin(t)) * 2, 13, 4, heading + tilt), leaf, QColor(0x123a18), 0.7);
+        fillOutlined(painter, leafPath(at - QPointF(qCos(t), qSin(t)) * 2, 13, 4, heading + tilt),
+                     leaf, QColor(0x123a18), 0.7);
     }
     drawRibbonBow(painter, centre + QPointF(0, -ry));
     drawRibbonBow(painter, centre + QPointF(0, ry));
 
     const qreal r = 17;
-    fillCircle(painter, centre, r, radialShade(centre, r, QColor(0x8ac8ff), QColor(0x1a4a9a)), QColor(0x0a1e44), 1.2);
+    fillCircle(painter, centre, r, radialShade(centre, r, QColor(0x8ac8ff), QColor(0x1a4a9a)),
+               QColor(0x0a1e44), 1.2);
     painter.save();
     QPainterPath globe;
     globe.addEllipse(centre, r, r);
@@ -297,7 +313,8 @@ void drawWorld(QPainter &painter)
     painter.drawLine(centre - QPointF(r, 0), centre + QPointF(r, 0));
     painter.restore();
 
-    for (const QPointF &corner : {QPointF(8, 10), QPointF(92, 10), QPointF(8, 130), QPointF(92, 130)})
+    for (const QPointF &corner :
+         {QPointF(8, 10), QPointF(92, 10), QPointF(8, 130), QPointF(92, 130)})
         fillOutlined(painter, starPath(corner, 6, 2.5, 5), QColor(0xffe050), QColor(0x8a6000), 0.7);
 }
 

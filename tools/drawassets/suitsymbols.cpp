@@ -14,7 +14,8 @@ namespace drawassets {
 namespace {
 
 // Every symbol is laid out on a square of side s centred in its box.
-struct Square {
+struct Square
+{
     qreal s;
     qreal cx;
     qreal top;
@@ -45,8 +46,8 @@ void drawCup(QPainter &painter, const QRectF &box, const QColor &body, const QCo
     foot.lineTo(cx - 0.28 * s, top + 0.94 * s);
     foot.quadTo(cx - 0.10 * s, top + 0.90 * s, cx - 0.07 * s, top + 0.80 * s);
     foot.closeSubpath();
-    const QLinearGradient metal = linearShade(QPointF(cx - halfWidth, 0), QPointF(cx + halfWidth, 0),
-                                              light, body);
+    const QLinearGradient metal =
+        linearShade(QPointF(cx - halfWidth, 0), QPointF(cx + halfWidth, 0), light, body);
     fillOutlined(painter, foot, metal, ink, line);
 
     QPainterPath stem;
@@ -57,7 +58,8 @@ void drawCup(QPainter &painter, const QRectF &box, const QColor &body, const QCo
     QPainterPath bowl;
     bowl.moveTo(cx - halfWidth, rim);
     bowl.cubicTo(cx - halfWidth, top + 0.40 * s, cx - 0.14 * s, top + 0.52 * s, cx, top + 0.52 * s);
-    bowl.cubicTo(cx + 0.14 * s, top + 0.52 * s, cx + halfWidth, top + 0.40 * s, cx + halfWidth, rim);
+    bowl.cubicTo(cx + 0.14 * s, top + 0.52 * s, cx + halfWidth, top + 0.40 * s, cx + halfWidth,
+                 rim);
     bowl.closeSubpath();
     fillOutlined(painter, bowl, metal, ink, line);
 
@@ -106,7 +108,8 @@ void drawSword(QPainter &painter, const QRectF &box, const QColor &blade, const 
     edge.lineTo(cx - half, top + 0.12 * s);
     edge.closeSubpath();
     fillOutlined(painter, edge,
-                 linearShade(QPointF(cx - half, 0), QPointF(cx + half, 0), light, blade), ink, line);
+                 linearShade(QPointF(cx - half, 0), QPointF(cx + half, 0), light, blade), ink,
+                 line);
     // Fuller: the groove down the middle of the blade.
     strokeLine(painter, QPointF(cx, top + 0.14 * s), QPointF(cx, guardY - 0.04 * s),
                blade.darker(135), std::max<qreal>(0.6, s * 0.014));
@@ -128,14 +131,15 @@ void drawWand(QPainter &painter, const QRectF &box, const QColor &wood, const QC
     const qreal half = 0.075 * s;
 
     // Leaves first so the staff covers where they sprout.
-    const struct {
+    const struct
+    {
         qreal y;
         qreal angle;
     } sprouts[] = {{0.22, -35}, {0.42, -145}, {0.64, -30}};
     for (const auto &sprout : sprouts) {
         const QPointF base(cx, top + sprout.y * s);
-        fillOutlined(painter, leafPath(base, 0.24 * s, 0.075 * s, sprout.angle), leaf, leaf.darker(170),
-                     line * 0.7);
+        fillOutlined(painter, leafPath(base, 0.24 * s, 0.075 * s, sprout.angle), leaf,
+                     leaf.darker(170), line * 0.7);
     }
 
     QPainterPath staff;
@@ -147,10 +151,10 @@ void drawWand(QPainter &painter, const QRectF &box, const QColor &wood, const QC
     fillOutlined(painter, staff,
                  linearShade(QPointF(cx - half, 0), QPointF(cx + half, 0), light, wood), ink, line);
     // Knots on the wood.
-    strokeLine(painter, QPointF(cx - half * 0.5, top + 0.33 * s), QPointF(cx + half * 0.3, top + 0.36 * s),
-               wood.darker(150), line * 0.8);
-    strokeLine(painter, QPointF(cx - half * 0.3, top + 0.55 * s), QPointF(cx + half * 0.5, top + 0.52 * s),
-               wood.darker(150), line * 0.8);
+    strokeLine(painter, QPointF(cx - half * 0.5, top + 0.33 * s),
+               QPointF(cx + half * 0.3, top + 0.36 * s), wood.darker(150), line * 0.8);
+    strokeLine(painter, QPointF(cx - half * 0.3, top + 0.55 * s),
+               QPointF(cx + half * 0.5, top + 0.52 * s), wood.darker(150), line * 0.8);
 
     QPainterPath ends;
     ends.addEllipse(QPointF(cx, top + 0.05 * s), half * 1.3, 0.035 * s);
@@ -170,10 +174,12 @@ void drawSuitSymbol(QPainter &painter, Suit suit, const QRectF &box, const CardS
         drawCup(painter, box, style.symbolMain, style.symbolLight, style.ink);
         break;
     case Suit::Pentacles:
-        drawPentacle(painter, box, style.symbolMain, style.symbolLight, style.symbolAccent, style.ink);
+        drawPentacle(painter, box, style.symbolMain, style.symbolLight, style.symbolAccent,
+                     style.ink);
         break;
     case Suit::Swords:
-        drawSword(painter, tall, style.symbolMain, style.symbolLight, style.symbolAccent, style.ink);
+        drawSword(painter, tall, style.symbolMain, style.symbolLight, style.symbolAccent,
+                  style.ink);
         break;
     case Suit::Wands:
         drawWand(painter, tall, style.symbolMain, style.symbolLight, style.symbolAccent, style.ink);
