@@ -152,16 +152,20 @@ bool QtInstanceGuard::acquire()
     // cannot write to tells us nothing, and must not keep the user out.
     if (m_lock->error() != QLockFile::LockFailedError)
         return true;
-    // Neither does a lock that names no owner, such as an empty or garbled
-    // file left by a crash while it was written, or a folder in its place.
-    // Such a file is taken over unless a living process still holds it.
+    // Neither does a folder in the lock's place.
     qint64 pid = 0;
     QString host;
     QString app;
     if (m_lock->getLockInfo(&pid, &host, &app))
         return false;
-    if (m_lock->removeStaleLockFile())
-        m_lock->tryLock(0);
+    if (QFileInfo(m_path).isDir())
+        return true;
+    // A file that names no owner was left empty or garbled by a crash, or is
+    // being written this instant by a copy starting at the same time. Only
+    // the first is free to take over: the starting copy still holds it.
+    if (!m_lock->removeStaleLockFile())
+        return false;
+    m_lock->tryLock(0);
     return true;
 }
 

@@ -9,6 +9,10 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 // Run with this variable set, the test program acts as a running copy of
@@ -103,6 +107,21 @@ private slots:
         guard.release();
         QVERIFY(guard.acquire()); // and again, as the next copy would
         guard.release();
+    }
+
+    // A copy that has just created its lock file holds it before it writes
+    // its process id into it: the empty file is not free to take over.
+    void aCopyStillWritingItsLockKeepsTheNextOut()
+    {
+        const int fd = ::open(QFile::encodeName(lockPath()).constData(), O_CREAT | O_RDWR, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        platform::QtInstanceGuard guard(lockPath());
+        QVERIFY(!guard.acquire());
+        QVERIFY(QFile::exists(lockPath()));
+        ::close(fd); // the starting copy gave up, or crashed
+        QVERIFY(guard.acquire());
+        QCOMPARE(ownerOf(lockPath()), QCoreApplication::applicationPid());
     }
 
     void aLivingCopyKeepsTheNextOut()
