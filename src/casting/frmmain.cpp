@@ -212,7 +212,8 @@ void FrmMain::cmdToss_Click()
 void FrmMain::showCoin(int coin, bool heads)
 {
     // A missing or unreadable face leaves the coin as it was.
-    pictures::show(picCoin[coin], QPixmap(coinFile(m_app.services().programFolder, heads)));
+    pictures::show(picCoin[coin],
+                   pictures::fromFile(coinFile(m_app.services().programFolder, heads)));
     picCoin[coin]->setAccessibleName(
         QStringLiteral("Coin %1: %2")
             .arg(coin + 1)

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
@@ -132,16 +133,48 @@ bool QtSettingsStore::write(const QString &key, const QString &value)
 
 QtInstanceGuard::QtInstanceGuard(QString lockPath) : m_path(std::move(lockPath)) {}
 
+namespace {
+
+// A folder in the user's own cache that nobody else can write to, made when
+// needed; empty when it cannot be had.
+QString privateCacheFolder()
+{
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (home.isEmpty())
+        return {};
+    const QString folder = QDir(home).filePath(QStringLiteral("vorlin"));
+    if (!QDir().mkpath(folder) ||
+        !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return {};
+    const QFileInfo info(folder);
+    if (!info.isDir() || info.isSymLink() || info.ownerId() != ::geteuid())
+        return {};
+    return folder;
+}
+
+} // namespace
+
 QString QtInstanceGuard::defaultLockPath()
 {
+    // Qt's runtime folder belongs to the user alone (it refuses one that
+    // does not). Without it, a fixed name in a shared folder such as /tmp
+    // could be taken first by another user and keep this one out.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
-        return QDir::temp().filePath(QStringLiteral("vorlin-%1.lock").arg(::getuid()));
+        folder = privateCacheFolder();
+    if (folder.isEmpty())
+        return {};
     return QDir(folder).filePath(QStringLiteral("vorlin.lock"));
 }
 
 bool QtInstanceGuard::acquire()
 {
+    // Reading a pipe, a socket or a device in the lock's place would block
+    // or mean nothing: like any other lock that cannot be made, it does not
+    // keep the user out.
+    const QFileInfo existing(m_path);
+    if (m_path.isEmpty() || (existing.exists() && !existing.isFile()))
+        return true;
     m_lock = std::make_unique<QLockFile>(m_path);
     // A lock whose owner has died is stale and taken over by tryLock(); age
     // alone never makes a living owner's lock stale.
@@ -158,8 +191,6 @@ bool QtInstanceGuard::acquire()
     QString app;
     if (m_lock->getLockInfo(&pid, &host, &app))
         return false;
-    if (QFileInfo(m_path).isDir())
-        return true;
     // A file that names no owner was left empty or garbled by a crash, or is
     // being written this instant by a copy starting at the same time. Only
     // the first is free to take over: the starting copy still holds it.

@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
 namespace pictures {
@@ -8,6 +9,13 @@ QPixmap builtInCoin()
 {
     static const QPixmap coin(QStringLiteral(":/vorlin/coin.png"));
     return coin;
+}
+
+QPixmap fromFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return {};
+    return QPixmap(path);
 }
 
 void show(QLabel *box, const QPixmap &picture)

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,6 +13,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -35,11 +38,42 @@ int holdLockUntilInputCloses(const QString &path)
 // The process id that a lock file names, or 0 when it names none.
 qint64 ownerOf(const QString &path)
 {
+    if (!QFileInfo(path).isFile()) // a pipe would block the read
+        return 0;
     qint64 pid = 0;
     QString host;
     QString app;
     return QLockFile(path).getLockInfo(&pid, &host, &app) ? pid : 0;
 }
+
+// Sets (or with an empty value, removes) an environment variable for the
+// life of the object.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char *name, const QByteArray &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedEnvironment(const ScopedEnvironment &) = delete;
+    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
 
 } // namespace
 
@@ -78,6 +112,7 @@ private slots:
         QTest::newRow("a file in place of the folder") << "file for folder" << false;
         QTest::newRow("no folder at all") << "no folder" << false;
         QTest::newRow("a folder in place of the lock") << "folder for lock" << false;
+        QTest::newRow("a named pipe in place of the lock") << "pipe for lock" << false;
         QTest::newRow("an empty lock file") << "empty lock" << true;
         QTest::newRow("a lock file of garbage") << "garbage lock" << true;
     }
@@ -94,6 +129,9 @@ private slots:
             path = m_dir.filePath(QStringLiteral("gone/vorlin.lock"));
         } else if (setup == "folder for lock") {
             QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+        } else if (setup == "pipe for lock") {
+            // Reading the owner from a pipe that nobody writes to would wait for ever.
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
         } else {
             QFile lock(path);
             QVERIFY(lock.open(QIODevice::WriteOnly));
@@ -138,6 +176,45 @@ private slots:
         QVERIFY(holder.waitForFinished(10000));
         QCOMPARE(holder.exitCode(), 0);
         QVERIFY(guard.acquire());
+    }
+
+    void theLockLivesInTheRuntimeFolder()
+    {
+        const ScopedEnvironment runtime("XDG_RUNTIME_DIR", m_dir.path().toUtf8());
+        QVERIFY(QFile::setPermissions(m_dir.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(platform::QtInstanceGuard::defaultLockPath(), lockPath());
+    }
+
+    // Without a runtime folder of the user's own, the lock goes to a private
+    // folder in the user's cache, not to a name that anyone could take first
+    // in the shared temporary folder.
+    void withoutARuntimeFolderTheLockStaysPrivate()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to hand a folder to another user");
+        const QString temp = m_dir.filePath(QStringLiteral("tmp"));
+        const QString cache = m_dir.filePath(QStringLiteral("cache"));
+        QVERIFY(QDir().mkpath(temp));
+        const ScopedEnvironment noRuntime("XDG_RUNTIME_DIR", {});
+        const ScopedEnvironment tmp("TMPDIR", temp.toUtf8());
+        const ScopedEnvironment cacheHome("XDG_CACHE_HOME", cache.toUtf8());
+        // Qt's own fallback in the temporary folder, taken first by another user.
+        const QString qtFallback =
+            QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        QVERIFY(qtFallback.startsWith(temp));
+        QCOMPARE(::chown(QFile::encodeName(qtFallback).constData(), 65534, 65534), 0);
+        QVERIFY(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).isEmpty());
+
+        const QString path = platform::QtInstanceGuard::defaultLockPath();
+        QCOMPARE(QFileInfo(path).absolutePath(), cache + QStringLiteral("/vorlin"));
+        const QFileInfo folder(QFileInfo(path).absolutePath());
+        QCOMPARE(folder.ownerId(), ::geteuid());
+        QCOMPARE(folder.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        platform::QtInstanceGuard guard(path);
+        QVERIFY(guard.acquire());
+        QCOMPARE(ownerOf(path), QCoreApplication::applicationPid());
     }
 
     void aCopyKilledOutrightLeavesNoBlock()

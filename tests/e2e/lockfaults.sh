@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A copy killed outright while a second one still shows "already running"
-# leaves nothing that keeps a third out; nor does a folder where the lock
-# file belongs.
+# leaves nothing that keeps a third out; nor does a folder or a named pipe
+# where the lock file belongs.
 source "$(dirname "$0")/xsession.sh"
 
 no_message() { [ -z "$(xdotool search --onlyvisible --name '^Vorlin$' 2>/dev/null || true)" ]; }
@@ -36,4 +36,14 @@ fourth=$!
 wait_window "Vorlin v1.15" >/dev/null || fail "a folder in place of the lock kept the program out"
 no_message || fail "a folder in place of the lock counted as a running copy"
 kill -0 "$fourth" || fail "the copy beside the folder ended"
+kill -9 "$fourth"
+wait "$fourth" 2>/dev/null || true
+
+rm -rf "$XDG_RUNTIME_DIR/vorlin.lock"
+mkfifo "$XDG_RUNTIME_DIR/vorlin.lock"
+start_vorlin
+fifth=$!
+wait_window "Vorlin v1.15" >/dev/null || fail "a named pipe in place of the lock held up the start"
+no_message || fail "a named pipe in place of the lock counted as a running copy"
+kill -0 "$fifth" || fail "the copy beside the pipe ended"
 echo "PASS lock faults"

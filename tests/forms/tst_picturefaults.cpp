@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 // The coin faces in pics/ damaged in every way a disk or a careless user
 // can: the start form only asks that the folder exists, the tosses go on,
 // and a coin whose face cannot be read keeps the picture it showed.
@@ -18,7 +20,9 @@ class TestPictureFaults : public QObject
         HeadsCutToHeader,
         HeadsCutShort,
         HeadsNotAPicture,
-        HeadsAFolder
+        HeadsAFolder,
+        HeadsAPipe,
+        HeadsALinkToAPipe
     };
 
     static QImage coin(const FrmMain &form, int n)
@@ -62,6 +66,18 @@ class TestPictureFaults : public QObject
             QVERIFY(QFile::remove(heads));
             QVERIFY(QDir(pics).mkdir(QStringLiteral("heads.jpg")));
             break;
+        case Damage::HeadsAPipe:
+            // Reading a pipe that nobody writes to would wait for ever.
+            QVERIFY(QFile::remove(heads));
+            QCOMPARE(::mkfifo(QFile::encodeName(heads).constData(), 0644), 0);
+            break;
+        case Damage::HeadsALinkToAPipe: {
+            const QString pipe = pics + QStringLiteral("/pipe");
+            QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+            QVERIFY(QFile::remove(heads));
+            QVERIFY(QFile::link(pipe, heads));
+            break;
+        }
         }
     }
 
@@ -79,6 +95,9 @@ private slots:
         QTest::newRow("heads.jpg cut short") << int(Damage::HeadsCutShort) << true << true;
         QTest::newRow("heads.jpg not a JPEG") << int(Damage::HeadsNotAPicture) << false << true;
         QTest::newRow("heads.jpg a folder") << int(Damage::HeadsAFolder) << false << true;
+        QTest::newRow("heads.jpg a named pipe") << int(Damage::HeadsAPipe) << false << true;
+        QTest::newRow("heads.jpg a link to a named pipe")
+            << int(Damage::HeadsALinkToAPipe) << false << true;
     }
     void tossesGoOnWithDamagedFaces()
     {
@@ -90,7 +109,8 @@ private slots:
         const QImage builtIn = pictures::builtInCoin().toImage();
         const QImage tails(pics + QStringLiteral("/tails.jpg"));
         damageFaces(pics, Damage(damage));
-        const QImage heads(pics + QStringLiteral("/heads.jpg"));
+        // Only a face that can be shown is read here: a pipe would block the test.
+        const QImage heads = headsShown ? QImage(pics + QStringLiteral("/heads.jpg")) : QImage();
         QCOMPARE(!heads.isNull(), headsShown);
 
         run.cast({9}); // three heads
