@@ -109,6 +109,27 @@ private slots:
         QCOMPARE(run.platform.process.ends, 0);
     }
 
+    // What the window system delivers for a double-click: press, release,
+    // press, double-click, release. The pair runs the command once; a
+    // click after it runs it again.
+    void aDoubleClickRunsALinkOnce()
+    {
+        Run run;
+        auto *label = child<QLabel>(run.app.readingForm(), "Label14");
+        const QPoint at = label->rect().center();
+        QTest::mousePress(label, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, at);
+        QTest::mousePress(label, Qt::LeftButton, {}, at);
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, label->mapToGlobal(at),
+                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &doubleClick);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, at);
+        QCOMPARE(run.platform.browser.opened,
+                 QList<QUrl>{pageAddress(QStringLiteral("home-page"))});
+        QTest::mouseClick(label, Qt::LeftButton, {}, at);
+        QCOMPARE(run.platform.browser.opened.size(), 2);
+    }
+
     void startFormForumLabelDoesNothing()
     {
         Run run;
