@@ -1,6 +1,7 @@
 #include "linklabel.h"
 
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -10,8 +11,15 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent
 {
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);
-    // Tab reaches it; a click runs it without taking the focus.
-    setFocusPolicy(Qt::TabFocus);
+}
+
+void LinkLabel::connectNotify(const QMetaMethod &signal)
+{
+    // Tab reaches a label that runs a command; a click runs it without
+    // taking the focus.
+    if (signal == QMetaMethod::fromSignal(&LinkLabel::clicked))
+        setFocusPolicy(Qt::TabFocus);
+    QLabel::connectNotify(signal);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent *event)

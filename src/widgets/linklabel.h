@@ -3,7 +3,8 @@
 #include <QLabel>
 
 // A label that runs one command when clicked: underlined text and a
-// pointing-hand pointer, reachable from the keyboard as well.
+// pointing-hand pointer. Once a command is connected it is reachable from the
+// keyboard as well; a label that does nothing takes no focus.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
     // A release runs the command only when it ends a press that began on the

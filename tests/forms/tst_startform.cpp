@@ -235,16 +235,26 @@ private slots:
         QCOMPARE(run.platform.process.ends, 0);
     }
 
-    void tabOrderRunsNameQuestionNextExit()
+    // Tab from the name box visits every stop once and comes back: the two
+    // boxes, Next, Exit, then the link in front; the forum label at the top,
+    // which does nothing here, and the covered link are no stops.
+    void tabCycleRunsNameQuestionNextExitLink()
     {
         Run run;
-        QWidget *name = run.name();
-        QWidget *question = name->nextInFocusChain();
-        QCOMPARE(question->objectName(), QStringLiteral("txtQuestion"));
-        QWidget *next = question->nextInFocusChain();
-        while (next->focusPolicy() == Qt::NoFocus)
-            next = next->nextInFocusChain();
-        QCOMPARE(next->objectName(), QStringLiteral("cmdProceed"));
+        QApplication::setActiveWindow(&run.start());
+        QVERIFY(QTest::qWaitForWindowActive(&run.start()));
+        run.name()->setFocus();
+        QStringList stops{QApplication::focusWidget()->objectName()};
+        for (int press = 0; press < 10; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == run.name())
+                break;
+            stops.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(QApplication::focusWidget(), run.name());
+        QCOMPARE(stops,
+                 QStringList({"txtName", "txtQuestion", "cmdProceed", "cmdExit", "lblCobrand"}));
+        QVERIFY(run.platform.dialogs.shown.isEmpty());
     }
 };
 
