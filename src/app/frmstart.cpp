@@ -8,15 +8,16 @@
 #include "links/updatereminder.h"
 #include "links/weblinks.h"
 #include "namefilter.h"
-#include "widgets/centre.h"
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
 #include "widgets/linklabel.h"
 #include "widgets/pictures.h"
 #include "widgets/twips.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -136,7 +137,7 @@ void FrmStart::resetToDesign()
     txtQuestion->clear();
     m_brand.bringToFront(m_brand.coBrand);
     txtName->setFocus();
-    centreOnScreen(this);
+    centreOnScreen();
 }
 
 void FrmStart::showForNewReading()
@@ -166,17 +167,58 @@ void FrmStart::Form_Load()
 
 bool FrmStart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtName && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        // Tab moves the focus; only keys that type a character reach the filter.
-        if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
-            int keyChar = key->text().at(0).unicode();
-            txtName_KeyPress(keyChar);
-            if (keyChar == 0)
-                return true;
-        }
+    if (watched == txtName) {
+        // Typed text reaches the box as key presses or, from input methods
+        // (dead keys, compose, IBus), as committed strings; both are filtered.
+        if (event->type() == QEvent::KeyPress)
+            return filterKeyPress(static_cast<QKeyEvent *>(event));
+        if (event->type() == QEvent::InputMethod)
+            return filterInputMethod(static_cast<QInputMethodEvent *>(event));
     }
     return FormWindow::eventFilter(watched, event);
+}
+
+QString FrmStart::acceptedNameCharacters(const QString &typed)
+{
+    QString accepted;
+    for (const char32_t character : typed.toUcs4()) {
+        int keyChar = int(character);
+        txtName_KeyPress(keyChar);
+        if (keyChar != 0)
+            accepted += QString::fromUcs4(&character, 1);
+    }
+    return accepted;
+}
+
+bool FrmStart::filterKeyPress(QKeyEvent *key)
+{
+    // Tab moves the focus; only keys that type a character reach the filter.
+    if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;
+    const QString accepted = acceptedNameCharacters(key->text());
+    if (accepted == key->text())
+        return false;
+    if (!accepted.isEmpty()) {
+        QKeyEvent rest(key->type(), key->key(), key->modifiers(), accepted, key->isAutoRepeat(),
+                       key->count());
+        QCoreApplication::sendEvent(txtName, &rest);
+    }
+    return true;
+}
+
+bool FrmStart::filterInputMethod(QInputMethodEvent *input)
+{
+    if (input->commitString().isEmpty())
+        return false;
+    const QString accepted = acceptedNameCharacters(input->commitString());
+    if (accepted == input->commitString())
+        return false;
+    // The composition in progress goes on; only the refused characters are
+    // left out of what it commits.
+    QInputMethodEvent rest(input->preeditString(), input->attributes());
+    rest.setCommitString(accepted, input->replacementStart(), input->replacementLength());
+    QCoreApplication::sendEvent(txtName, &rest);
+    return true;
 }
 
 void FrmStart::txtName_KeyPress(int &keyChar)

@@ -4,6 +4,8 @@
 #include "widgets/formwindow.h"
 
 class Application;
+class QInputMethodEvent;
+class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -43,6 +45,10 @@ private:
     void buildControls();
     void buildMenus();
     void proceed(NextBy by);
+    // Runs each character through the name filter; returns those it keeps.
+    QString acceptedNameCharacters(const QString &typed);
+    bool filterKeyPress(QKeyEvent *key);
+    bool filterInputMethod(QInputMethodEvent *input);
     void openPage(const char *pageKey);
 
     Application &m_app;

@@ -1,5 +1,7 @@
 #include "formwindow.h"
 
+#include "centre.h"
+#include "framemargins.h"
 #include "openforms.h"
 #include "twips.h"
 
@@ -7,14 +9,6 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QWindow>
-
-namespace {
-
-// Until a window manager has framed one of our windows, assume a frame of
-// this size; the first real frame replaces it for all later windows.
-QMargins g_knownMargins(1, 23, 1, 1);
-
-} // namespace
 
 FormWindow::FormWindow(OpenForms &openForms, QWidget *parent)
     : QMainWindow(parent), m_openForms(openForms)
@@ -69,20 +63,35 @@ void FormWindow::closeEvent(QCloseEvent *event)
 void FormWindow::setOuterGeometryTwips(int left, int top, int width, int height)
 {
     m_requestedOuter = twipsRect(left, top, width, height);
-    applyOuterGeometry();
+    m_placement = Placement::Outer;
+    applyPlacement();
 }
 
-void FormWindow::applyOuterGeometry()
+void FormWindow::centreOnScreen()
 {
-    if (m_requestedOuter.isNull())
-        return;
-    m_appliedMargins = g_knownMargins;
-    const QMargins &m = m_appliedMargins;
-    const QSize inner(m_requestedOuter.width() - m.left() - m.right(),
-                      m_requestedOuter.height() - m.top() - m.bottom());
-    setFixedSize(inner.expandedTo(QSize(1, 1)));
-    // For a top-level window move() places the frame's corner.
-    move(m_requestedOuter.topLeft());
+    m_placement = Placement::Centred;
+    applyPlacement();
+}
+
+void FormWindow::applyPlacement()
+{
+    m_appliedMargins = framemargins::best();
+    switch (m_placement) {
+    case Placement::AsQtPlaces:
+        break;
+    case Placement::Outer: {
+        const QMargins &m = m_appliedMargins;
+        const QSize inner(m_requestedOuter.width() - m.left() - m.right(),
+                          m_requestedOuter.height() - m.top() - m.bottom());
+        setFixedSize(inner.expandedTo(QSize(1, 1)));
+        // For a top-level window move() places the frame's corner.
+        move(m_requestedOuter.topLeft());
+        break;
+    }
+    case Placement::Centred:
+        ::centreOnScreen(this);
+        break;
+    }
 }
 
 bool FormWindow::event(QEvent *event)
@@ -96,8 +105,8 @@ bool FormWindow::event(QEvent *event)
         if (QWindow *window = windowHandle()) {
             const QMargins frame = window->frameMargins();
             if (!frame.isNull() && frame != m_appliedMargins) {
-                g_knownMargins = frame;
-                applyOuterGeometry();
+                framemargins::remember(frame);
+                applyPlacement();
             }
         }
         break;

@@ -29,6 +29,8 @@ public:
     // The outer rectangle, frame and title bar included, in twips.
     void setOuterGeometryTwips(int left, int top, int width, int height);
     [[nodiscard]] QRect requestedOuterGeometry() const { return m_requestedOuter; }
+    // Places the outer frame in the middle of the screen.
+    void centreOnScreen();
 
 protected:
     // Restores the designed state of every control.
@@ -42,10 +44,15 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void applyOuterGeometry();
+    enum class Placement { AsQtPlaces, Outer, Centred };
+
+    // Places the window again with the best known frame; runs again when
+    // the window manager's real frame turns out to differ.
+    void applyPlacement();
 
     OpenForms &m_openForms;
     bool m_open = false;
+    Placement m_placement = Placement::AsQtPlaces;
     QRect m_requestedOuter;
     QMargins m_appliedMargins;
 };

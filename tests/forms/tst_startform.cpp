@@ -92,6 +92,65 @@ private slots:
         }
     }
 
+    // Text can arrive as one key press carrying several characters, or as
+    // the string an input method commits (a dead key and a letter, compose,
+    // IBus). Each character meets the filter: the kept ones are typed, each
+    // refused one brings the message.
+    void everyTypedCharacterIsFiltered_data()
+    {
+        QTest::addColumn<bool>("inputMethod");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("messages");
+        const auto both = [](const char *name, const QString &typed, const QString &kept,
+                             int messages) {
+            QTest::addRow("key press: %s", name) << false << typed << kept << messages;
+            QTest::addRow("input method: %s", name) << true << typed << kept << messages;
+        };
+        both("letters", QStringLiteral("bo"), QStringLiteral("bo"), 0);
+        both("accented letter", QStringLiteral("\u00e9"), QString(), 1);
+        both("letters around a digit", QStringLiteral("a1b"), QStringLiteral("ab"), 1);
+        both("two accented letters", QStringLiteral("\u00e9\u00e8"), QString(), 2);
+        both("letter outside the basic plane", QStringLiteral("\U0001D400"), QString(), 1);
+        both("apostrophe and letter", QStringLiteral("'s"), QStringLiteral("s"), 1);
+    }
+    void everyTypedCharacterIsFiltered()
+    {
+        QFETCH(bool, inputMethod);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(int, messages);
+        Run run;
+        run.name()->setText(QStringLiteral("Ann "));
+        if (inputMethod) {
+            QInputMethodEvent commit;
+            commit.setCommitString(typed);
+            QApplication::sendEvent(run.name(), &commit);
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+            QApplication::sendEvent(run.name(), &press);
+        }
+        QCOMPARE(run.name()->text(), QStringLiteral("Ann ") + kept);
+        QCOMPARE(run.platform.dialogs.texts(),
+                 QStringList(messages, QStringLiteral("Please Enter Only Characters")));
+    }
+
+    // A dead key shows its accent while the composition is under way; that
+    // is no typed character yet.
+    void aCompositionUnderWayIsLeftAlone()
+    {
+        Run run;
+        run.name()->setText(QStringLiteral("Ann"));
+        QInputMethodEvent preedit(QStringLiteral("\u00b4"), {});
+        QApplication::sendEvent(run.name(), &preedit);
+        QVERIFY(run.platform.dialogs.shown.isEmpty());
+        QInputMethodEvent refused(QString(), {});
+        refused.setCommitString(QStringLiteral("\u00e1"));
+        QApplication::sendEvent(run.name(), &refused);
+        QCOMPARE(run.name()->text(), QStringLiteral("Ann"));
+        QCOMPARE(run.platform.dialogs.texts(), QStringList{"Please Enter Only Characters"});
+    }
+
     void emptyBoxesAreRefused_data()
     {
         QTest::addColumn<bool>("byMenu");
@@ -204,6 +263,26 @@ private slots:
         QVERIFY(!run.start().isVisible());
         QVERIFY(!run.app.readingForm().isVisible());
         QVERIFY(run.platform.dialogs.shown.isEmpty());
+    }
+
+    // Centred on its whole outer frame at every opening, the first one too,
+    // when the window has not yet been laid out.
+    void opensCentredOnTheScreen()
+    {
+        Run run;
+        const auto offCentre = [&run] {
+            const QPoint screenCentre = run.start().screen()->availableGeometry().center();
+            return run.start().frameGeometry().center() - screenCentre;
+        };
+        QVERIFY2(
+            offCentre().manhattanLength() <= 1,
+            qPrintable(QStringLiteral("off by %1, %2").arg(offCentre().x()).arg(offCentre().y())));
+        run.name()->setText(QStringLiteral("Ann"));
+        run.question()->setPlainText(QStringLiteral("Why"));
+        click(run.start(), "cmdProceed");
+        run.start().move(0, 0);
+        run.startAgain();
+        QVERIFY(offCentre().manhattanLength() <= 1);
     }
 
     void missingPicturesFolderEndsTheApplication()
