@@ -8,9 +8,11 @@ packages=(ca-certificates cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins
           fonts-dejavu-core fonts-dejavu-extra)
 if [ "${1:-}" = test ]; then
     # End-to-end tests: a private X server, a window manager, and tools that
-    # drive and read the program; packaging tests: cpack and the validators.
-    packages+=(xvfb xauth openbox xdotool x11-utils xclip wmctrl
-               dpkg-dev file desktop-file-utils appstream)
+    # drive and read the program (ImageMagick's import takes screenshots);
+    # packaging tests: cpack and the validators; the picture generator, which
+    # a test runs to compare its pictures with the committed ones, needs Qt SVG.
+    packages+=(xvfb xauth openbox xdotool x11-utils xclip wmctrl imagemagick
+               dpkg-dev file desktop-file-utils appstream qt6-svg-dev)
 elif [ "${1:-}" = package ]; then
     packages+=(dpkg-dev file)
 else
