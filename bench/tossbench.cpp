@@ -92,7 +92,7 @@ bool measureTosses(int presses)
             continue;
         readingHandled.push_back(figureHandledMs);
         readingPainted.push_back(msSince(figureStart));
-        if (toss->isEnabled() || app.TarotCardList.isEmpty()) {
+        if (toss->isEnabled() || app.readingCards.TarotCardList.isEmpty()) {
             std::fprintf(stderr, "six tosses did not complete a reading\n");
             return false;
         }

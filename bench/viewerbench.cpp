@@ -112,7 +112,7 @@ bool castHexagramOne(Harness &harness, Application &app)
         named<QPushButton>(app.readingForm(), "cmdToss")->click();
     }
     QCoreApplication::processEvents();
-    return app.TarotCardList.size() == kHexagramOneCards;
+    return app.readingCards.TarotCardList.size() == kHexagramOneCards;
 }
 
 struct ViewerTimes

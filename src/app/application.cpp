@@ -18,21 +18,23 @@ Application::~Application()
 FrmMain &Application::readingForm()
 {
     if (!m_readingForm)
-        m_readingForm = std::make_unique<FrmMain>(*this);
+        m_readingForm = std::make_unique<FrmMain>(m_services, m_openForms, readingCards,
+                                                  static_cast<ReadingHost &>(*this));
     return *m_readingForm;
 }
 
 FrmStart &Application::startForm()
 {
     if (!m_startForm)
-        m_startForm = std::make_unique<FrmStart>(*this);
+        m_startForm =
+            std::make_unique<FrmStart>(m_services, m_openForms, static_cast<StartHost &>(*this));
     return *m_startForm;
 }
 
 FrmTarotIChing &Application::viewer()
 {
     if (!m_viewer)
-        m_viewer = new FrmTarotIChing(*this, &readingForm());
+        m_viewer = new FrmTarotIChing(m_services, readingCards, &readingForm());
     return *m_viewer;
 }
 
@@ -44,6 +46,26 @@ QString Application::userName() const
 QString Application::userQuestion() const
 {
     return m_startForm ? m_startForm->userQuestion : QString();
+}
+
+void Application::showStartForm()
+{
+    startForm().showForNewReading();
+}
+
+void Application::showInterpretation()
+{
+    viewer().showModal();
+}
+
+void Application::openReadingForm()
+{
+    readingForm().openForm();
+}
+
+void Application::runReadingFormExit()
+{
+    readingForm().runExitCommand();
 }
 
 void Application::StartApplication()

@@ -1,7 +1,5 @@
 #include "frmstart.h"
 
-#include "application.h"
-#include "casting/frmmain.h"
 #include "casting/linedisplay.h"
 #include "links/frmabout.h"
 #include "links/menus.h"
@@ -32,7 +30,8 @@ const QString kTitle = QStringLiteral("Vorlin");
 
 } // namespace
 
-FrmStart::FrmStart(Application &app) : FormWindow(app.openForms()), m_app(app)
+FrmStart::FrmStart(platform::Services &services, OpenForms &openForms, StartHost &host)
+    : FormWindow(openForms), m_services(services), m_host(host)
 {
     setObjectName(QStringLiteral("frmStart"));
     setWindowTitle(QStringLiteral("Vorlin v1.15"));
@@ -123,12 +122,12 @@ void FrmStart::buildMenus()
     connect(exit, &QAction::triggered, this, &FrmStart::mnuExit_Click);
 
     menus::addHelpAndDonate(menuBar(), {[this](const char *key) { openPage(key); },
-                                        [this] { FrmAbout::showModal(m_app.services(), this); }});
+                                        [this] { FrmAbout::showModal(m_services, this); }});
 }
 
 void FrmStart::openPage(const char *pageKey)
 {
-    OpenWebPage(m_app.services().browser, QLatin1String(pageKey));
+    OpenWebPage(m_services.browser, QLatin1String(pageKey));
 }
 
 void FrmStart::resetToDesign()
@@ -150,19 +149,19 @@ void FrmStart::showForNewReading()
 
 bool FrmStart::mayShow() const
 {
-    return !m_app.isEnding();
+    return !m_host.isEnding();
 }
 
 void FrmStart::Form_Load()
 {
-    ShowUpdateReminder(m_app.services());
-    const QFileInfo pics(m_app.services().programFolder + QLatin1String("/pics"));
+    ShowUpdateReminder(m_services);
+    const QFileInfo pics(m_services.programFolder + QLatin1String("/pics"));
     if (pics.isDir())
         return;
-    m_app.services().dialogs.message(
+    m_services.dialogs.message(
         this, platform::Icon::Information, platform::Buttons::Ok, kTitle,
         QStringLiteral("Files Needed To Run Vorlin Are Missing\rPlease Reinstall Software."));
-    m_app.EndApplication();
+    m_host.EndApplication();
 }
 
 bool FrmStart::eventFilter(QObject *watched, QEvent *event)
@@ -226,8 +225,8 @@ void FrmStart::txtName_KeyPress(int &keyChar)
     if (isAcceptedNameCharacter(keyChar))
         return;
     keyChar = 0;
-    m_app.services().dialogs.message(this, platform::Icon::None, platform::Buttons::Ok, kTitle,
-                                     QStringLiteral("Please Enter Only Characters"));
+    m_services.dialogs.message(this, platform::Icon::None, platform::Buttons::Ok, kTitle,
+                               QStringLiteral("Please Enter Only Characters"));
     txtName->setFocus();
 }
 
@@ -235,7 +234,7 @@ void FrmStart::proceed(NextBy by)
 {
     const platform::Icon icon =
         by == NextBy::Button ? platform::Icon::Critical : platform::Icon::None;
-    auto &dialogs = m_app.services().dialogs;
+    auto &dialogs = m_services.dialogs;
     if (txtName->text().isEmpty()) {
         dialogs.message(this, icon, platform::Buttons::Ok, kTitle,
                         QStringLiteral("Please Enter Your Name"));
@@ -250,7 +249,7 @@ void FrmStart::proceed(NextBy by)
     }
     userName = trimBlanks(txtName->text());
     userQuestion = trimBlanks(txtQuestion->toPlainText());
-    m_app.readingForm().openForm();
+    m_host.openReadingForm();
     if (by == NextBy::Menu) {
         hide();
         return;
@@ -284,5 +283,5 @@ void FrmStart::Form_Unload()
 {
     if (m_closingForNext)
         return;
-    m_app.readingForm().runExitCommand();
+    m_host.runReadingFormExit();
 }

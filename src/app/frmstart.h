@@ -1,9 +1,11 @@
 #pragma once
 
 #include "links/promotion.h"
+#include "platform/platform.h"
+#include "starthost.h"
 #include "widgets/formwindow.h"
 
-class Application;
+class OpenForms;
 class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
@@ -15,7 +17,7 @@ class FrmStart : public FormWindow
     Q_OBJECT
 
 public:
-    explicit FrmStart(Application &app);
+    FrmStart(platform::Services &services, OpenForms &openForms, StartHost &host);
 
     // Written by Next just before the reading form opens; kept while the
     // form is closed.
@@ -51,7 +53,8 @@ private:
     bool filterInputMethod(QInputMethodEvent *input);
     void openPage(const char *pageKey);
 
-    Application &m_app;
+    platform::Services &m_services;
+    StartHost &m_host;
     bool m_closingForNext = false;
     QLineEdit *txtName = nullptr;
     QPlainTextEdit *txtQuestion = nullptr;

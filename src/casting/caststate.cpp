@@ -1,7 +1,7 @@
 #include "caststate.h"
 
 #include "platform/platform.h"
-#include "rounding.h"
+#include "platform/rounding.h"
 
 namespace {
 constexpr qint16 kHeadsCount = 3;

@@ -1,13 +1,11 @@
 #include "frmmain.h"
 
-#include "app/application.h"
-#include "app/frmstart.h"
 #include "catalogue/hexagramcatalogue.h"
+#include "catalogue/readingcards.h"
 #include "links/frmabout.h"
 #include "links/menus.h"
 #include "links/weblinks.h"
 #include "platform/lineends.h"
-#include "tarot/frmtarotiching.h"
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
 #include "widgets/linklabel.h"
@@ -33,7 +31,9 @@ QString coinFile(const QString &programFolder, bool heads)
 
 } // namespace
 
-FrmMain::FrmMain(Application &app) : FormWindow(app.openForms()), m_app(app)
+FrmMain::FrmMain(platform::Services &services, OpenForms &openForms, ReadingCards &cards,
+                 ReadingHost &host)
+    : FormWindow(openForms), m_services(services), m_cards(cards), m_host(host)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("Vorlin v1.15"));
@@ -147,12 +147,12 @@ void FrmMain::buildMenus()
     connect(exit, &QAction::triggered, this, &FrmMain::cmdExit_Click);
 
     menus::addHelpAndDonate(menuBar(), {[this](const char *key) { openPage(key); },
-                                        [this] { FrmAbout::showModal(m_app.services(), this); }});
+                                        [this] { FrmAbout::showModal(m_services, this); }});
 }
 
 void FrmMain::openPage(const char *pageKey)
 {
-    OpenWebPage(m_app.services().browser, QLatin1String(pageKey));
+    OpenWebPage(m_services.browser, QLatin1String(pageKey));
 }
 
 void FrmMain::resetToDesign()
@@ -176,28 +176,28 @@ void FrmMain::resetToDesign()
 void FrmMain::Form_Load()
 {
     setOuterGeometryTwips(1000, 1000, 10400, 3800);
-    m_userName = m_app.userName();
-    m_userQuestion = m_app.userQuestion();
+    m_userName = m_host.userName();
+    m_userQuestion = m_host.userQuestion();
     txtUserInfo->setPlainText(withLineFeeds(QStringLiteral("Name: ") + m_userName +
                                             QStringLiteral("\r\n\r\nQuestion: ") + m_userQuestion));
 }
 
 bool FrmMain::mayShow() const
 {
-    return !m_app.isEnding();
+    return !m_host.isEnding();
 }
 
 void FrmMain::Form_Unload()
 {
     m_cast.clearMarks();
-    if (m_closingForStartAgain || m_app.isEnding())
+    if (m_closingForStartAgain || m_host.isEnding())
         return;
-    m_app.EndApplication();
+    m_host.EndApplication();
 }
 
 void FrmMain::cmdToss_Click()
 {
-    const TossOutcome outcome = m_cast.toss(m_app.services().random);
+    const TossOutcome outcome = m_cast.toss(m_services.random);
     for (int coin = 0; coin < kCoinsPerToss; ++coin)
         showCoin(coin, outcome.heads[coin]);
     if (outcome.completedFigure) {
@@ -212,8 +212,7 @@ void FrmMain::cmdToss_Click()
 void FrmMain::showCoin(int coin, bool heads)
 {
     // A missing or unreadable face leaves the coin as it was.
-    pictures::show(picCoin[coin],
-                   pictures::fromFile(coinFile(m_app.services().programFolder, heads)));
+    pictures::show(picCoin[coin], pictures::fromFile(coinFile(m_services.programFolder, heads)));
     picCoin[coin]->setAccessibleName(
         QStringLiteral("Coin %1: %2")
             .arg(coin + 1)
@@ -226,7 +225,7 @@ void FrmMain::cmdStartAgain_Click()
     for (QLabel *row : m_lineLabels)
         row->clear();
     describeRows(Marks{});
-    m_app.startForm().showForNewReading();
+    m_host.showStartForm();
     m_closingForStartAgain = true;
     closeForm();
     m_closingForStartAgain = false;
@@ -245,7 +244,7 @@ void FrmMain::runExitCommand()
 
 void FrmMain::cmdTarotIChing_Click()
 {
-    m_app.viewer().showModal();
+    m_host.showInterpretation();
 }
 
 QLabel *FrmMain::castRowLabel(int line) const
@@ -302,12 +301,12 @@ void FrmMain::Display_Judgement(const QString &strVal)
     QList<CardIndex> cards;
     for (int i = 0; i < entry->cards.count; ++i)
         cards.append(entry->cards.index[i]);
-    m_app.TarotCardList = cards;
+    m_cards.TarotCardList = cards;
     // The viewer's place belonged to the old list, which may have been longer.
-    m_app.TarotCardPosition = 0;
+    m_cards.TarotCardPosition = 0;
 }
 
 void FrmMain::CoBrand_Randomize()
 {
-    promotion::applyCoBrandDraw(m_brand, promotion::coBrandDraw(m_app.services().random.draw()));
+    promotion::applyCoBrandDraw(m_brand, promotion::coBrandDraw(m_services.random.draw()));
 }

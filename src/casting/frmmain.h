@@ -3,12 +3,15 @@
 #include "caststate.h"
 #include "linedisplay.h"
 #include "links/promotion.h"
+#include "platform/platform.h"
+#include "readinghost.h"
 #include "widgets/formwindow.h"
 
 #include <array>
 
-class Application;
 class LinkLabel;
+class OpenForms;
+struct ReadingCards;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -21,7 +24,8 @@ class FrmMain : public FormWindow
     Q_OBJECT
 
 public:
-    explicit FrmMain(Application &app);
+    FrmMain(platform::Services &services, OpenForms &openForms, ReadingCards &cards,
+            ReadingHost &host);
 
     void cmdToss_Click();
     void cmdStartAgain_Click();
@@ -57,7 +61,9 @@ private:
     [[nodiscard]] QLabel *castRowLabel(int line) const;
     [[nodiscard]] QLabel *changedRowLabel(int line) const;
 
-    Application &m_app;
+    platform::Services &m_services;
+    ReadingCards &m_cards;
+    ReadingHost &m_host;
     CastState m_cast;
     QString m_userName;
     QString m_userQuestion;

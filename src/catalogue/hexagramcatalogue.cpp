@@ -25,8 +25,9 @@ struct Row
 };
 
 // Key, title and tarot cards of each hexagram, in number order. Hexagram 9
-// gets the Nine of Pentacles, the one card no other hexagram uses, so that
-// every reading has cards of its own.
+// gets the Nine of Pentacles (card 50), which no other hexagram uses, so that
+// every reading has cards of its own. Cards 35, 47, 56, 63 and 68 belong to
+// no hexagram.
 constexpr Row kRows[] = {
     {"111111", "1 Ch'ien The Creative", {{15, 59, 67}}, 3},
     {"000000", "2 K'un The Receptive", {{10}}, 1},

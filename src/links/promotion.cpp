@@ -1,6 +1,6 @@
 #include "promotion.h"
 
-#include "casting/rounding.h"
+#include "platform/rounding.h"
 #include "widgets/fonts.h"
 #include "widgets/linklabel.h"
 #include "widgets/twips.h"

@@ -3,9 +3,11 @@
 #include <array>
 
 // The 78 card names, indexed by card number. The numbering is the
-// program's own: the major cards come first sorted by their English names ignoring "The"
-// (Death is 0), then the minor cards rank by rank, suits in the order
-// Cups, Pentacles, Swords, Wands, with the Two of Pentacles last.
+// program's own and follows neither the cards' traditional numbers nor their
+// names: the 22 major cards come first in a fixed order (Death is 0), then
+// the minor cards rank by rank, Two to Ten followed by Ace, King, Knight,
+// Page and Queen, suits in the order Cups, Pentacles, Swords, Wands, except
+// that the Two of Pentacles stands last.
 namespace tarot {
 
 inline constexpr int kCardCount = 78;

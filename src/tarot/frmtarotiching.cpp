@@ -1,21 +1,22 @@
 #include "frmtarotiching.h"
 
-#include "app/application.h"
 #include "cardpictures.h"
+#include "catalogue/readingcards.h"
 #include "links/weblinks.h"
 #include "modtarotiching.h"
+#include "widgets/centre.h"
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
 #include "widgets/linklabel.h"
 #include "widgets/pictures.h"
 #include "widgets/twips.h"
 
-#include "widgets/centre.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
-FrmTarotIChing::FrmTarotIChing(Application &app, QWidget *parent) : QDialog(parent), m_app(app)
+FrmTarotIChing::FrmTarotIChing(platform::Services &services, ReadingCards &cards, QWidget *parent)
+    : QDialog(parent), m_services(services), m_cards(cards)
 {
     setObjectName(QStringLiteral("frmTarotIChing"));
     setWindowTitle(QStringLiteral("Vorlin v1.15"));
@@ -68,7 +69,7 @@ FrmTarotIChing::FrmTarotIChing(Application &app, QWidget *parent) : QDialog(pare
 
 void FrmTarotIChing::openPage(const char *pageKey)
 {
-    OpenWebPage(m_app.services().browser, QLatin1String(pageKey));
+    OpenWebPage(m_services.browser, QLatin1String(pageKey));
 }
 
 void FrmTarotIChing::resetToDesign()
@@ -92,7 +93,7 @@ void FrmTarotIChing::showModal()
 
 void FrmTarotIChing::Form_Load()
 {
-    m_app.TarotCardPosition = 0;
+    m_cards.TarotCardPosition = 0;
     Display_Tarot_IChing_Reading();
 }
 
@@ -100,8 +101,8 @@ void FrmTarotIChing::Display_Tarot_IChing_Reading()
 {
     using namespace modTarotIChing;
     LoadTarotCards();
-    const QList<CardIndex> &cards = m_app.TarotCardList;
-    const int position = m_app.TarotCardPosition;
+    const QList<CardIndex> &cards = m_cards.TarotCardList;
+    const int position = m_cards.TarotCardPosition;
     // With no card at this place every field keeps what it shows.
     if (position < 0 || position >= cards.size())
         return;
@@ -118,13 +119,13 @@ void FrmTarotIChing::Display_Tarot_IChing_Reading()
 
 void FrmTarotIChing::cmdNext_Click()
 {
-    qint16 &position = m_app.TarotCardPosition;
+    qint16 &position = m_cards.TarotCardPosition;
     ++position;
-    if (position >= m_app.TarotCardList.size()) {
+    if (position >= m_cards.TarotCardList.size()) {
         --position;
-        m_app.services().dialogs.message(this, platform::Icon::Critical, platform::Buttons::Ok,
-                                         QStringLiteral("Vorlin"),
-                                         QStringLiteral("You are at the last record"));
+        m_services.dialogs.message(this, platform::Icon::Critical, platform::Buttons::Ok,
+                                   QStringLiteral("Vorlin"),
+                                   QStringLiteral("You are at the last record"));
         return;
     }
     Display_Tarot_IChing_Reading();

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "links/promotion.h"
+#include "platform/platform.h"
 
 #include <QDialog>
 
-class Application;
+struct ReadingCards;
 class QLabel;
 class QPushButton;
 
@@ -15,7 +16,7 @@ class FrmTarotIChing : public QDialog
     Q_OBJECT
 
 public:
-    explicit FrmTarotIChing(Application &app, QWidget *parent = nullptr);
+    FrmTarotIChing(platform::Services &services, ReadingCards &cards, QWidget *parent = nullptr);
 
     // Loads the viewer afresh and shows it modally; returns when it closes.
     void showModal();
@@ -28,7 +29,8 @@ private:
     void resetToDesign();
     void openPage(const char *pageKey);
 
-    Application &m_app;
+    platform::Services &m_services;
+    ReadingCards &m_cards;
     QLabel *picCard = nullptr;
     QLabel *lblCardName = nullptr;
     QLabel *lblDesc = nullptr;

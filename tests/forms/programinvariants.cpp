@@ -44,8 +44,8 @@ QString rowProblem(const FrmMain &form)
 
 QString viewerProblem(const Application &app)
 {
-    const int position = app.TarotCardPosition;
-    const int cards = int(app.TarotCardList.size());
+    const int position = app.readingCards.TarotCardPosition;
+    const int cards = int(app.readingCards.TarotCardList.size());
     if (cards == 0 ? position != 0 : (position < 0 || position >= cards))
         return QStringLiteral("TarotCardPosition %1 with %2 cards").arg(position).arg(cards);
     return {};

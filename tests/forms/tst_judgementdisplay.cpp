@@ -18,7 +18,7 @@ private slots:
                  QString::fromLatin1(first.image).replace("\r\n", "\n"));
         QCOMPARE(textOf(run.form, "txtJudgement").count(u'\n'), 1);
         QCOMPARE(textOf(run.form, "txtImage").count(u'\n'), 1);
-        QCOMPARE(run.app.TarotCardList, (QList<CardIndex>{15, 59, 67}));
+        QCOMPARE(run.app.readingCards.TarotCardList, (QList<CardIndex>{15, 59, 67}));
     }
 
     void changingLinesCountAsCast()
@@ -29,7 +29,7 @@ private slots:
         run.startAgainAndProceed();
         run.cast({6, 7, 7, 7, 7, 7});
         QCOMPARE(textOf(run.form, "lblJudgement"), QStringLiteral("44 Kou Coming to Meet"));
-        QCOMPARE(run.app.TarotCardList, (QList<CardIndex>{39, 8}));
+        QCOMPARE(run.app.readingCards.TarotCardList, (QList<CardIndex>{39, 8}));
     }
 
     void aNewReadingReplacesTheCards()
@@ -39,10 +39,11 @@ private slots:
         run.startAgainAndProceed();
         QVERIFY(textOf(run.form, "lblJudgement").isEmpty());
         QVERIFY(textOf(run.form, "txtJudgement").isEmpty());
-        QCOMPARE(run.app.TarotCardList, (QList<CardIndex>{15, 59, 67})); // kept through Start Again
+        QCOMPARE(run.app.readingCards.TarotCardList,
+                 (QList<CardIndex>{15, 59, 67})); // kept through Start Again
         run.cast({8, 8, 8, 8, 8, 8});
         QCOMPARE(textOf(run.form, "lblJudgement"), QStringLiteral("2 K'un The Receptive"));
-        QCOMPARE(run.app.TarotCardList, QList<CardIndex>{10});
+        QCOMPARE(run.app.readingCards.TarotCardList, QList<CardIndex>{10});
     }
 
     void hexagramNineHasACardOfItsOwn()
@@ -53,7 +54,7 @@ private slots:
         run.cast({7, 7, 7, 8, 7, 7});
         QCOMPARE(textOf(run.form, "lblJudgement"),
                  QStringLiteral("9 Hsiao Ch'u The Taming Power of the Small"));
-        QCOMPARE(run.app.TarotCardList, QList<CardIndex>{50});
+        QCOMPARE(run.app.readingCards.TarotCardList, QList<CardIndex>{50});
     }
 
     void partialKeysChangeNothing()
@@ -65,13 +66,13 @@ private slots:
             run.cast({8});
             QVERIFY(textOf(run.form, "lblJudgement").isEmpty());
             QVERIFY(textOf(run.form, "txtImage").isEmpty());
-            QCOMPARE(run.app.TarotCardList, (QList<CardIndex>{15, 59, 67}));
+            QCOMPARE(run.app.readingCards.TarotCardList, (QList<CardIndex>{15, 59, 67}));
         }
         for (const QString &key : {QStringLiteral("1"), QStringLiteral("10101"),
                                    QStringLiteral("1111111"), QStringLiteral(" 00000")})
             run.form.Display_Judgement(key);
         QVERIFY(textOf(run.form, "lblJudgement").isEmpty());
-        QCOMPARE(run.app.TarotCardList, (QList<CardIndex>{15, 59, 67}));
+        QCOMPARE(run.app.readingCards.TarotCardList, (QList<CardIndex>{15, 59, 67}));
     }
 
     void theSameKeyTwiceGivesTheSameList()
@@ -80,7 +81,7 @@ private slots:
         run.form.Display_Judgement(QStringLiteral("110010"));
         run.form.Display_Judgement(QStringLiteral("110010"));
         QCOMPARE(textOf(run.form, "lblJudgement"), QStringLiteral("60 Chieh Limitation"));
-        QCOMPARE(run.app.TarotCardList, (QList<CardIndex>{41, 77}));
+        QCOMPARE(run.app.readingCards.TarotCardList, (QList<CardIndex>{41, 77}));
     }
 };
 

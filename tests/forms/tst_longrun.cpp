@@ -112,20 +112,20 @@ class TestLongRun : public QObject
             click(m_app.readingForm(), "cmdToss");
         }
         QVERIFY(!child<QPushButton>(m_app.readingForm(), "cmdToss")->isEnabled());
-        QVERIFY(!m_app.TarotCardList.isEmpty());
+        QVERIFY(!m_app.readingCards.TarotCardList.isEmpty());
     }
 
     // Opens the modal viewer, and from a zero-timer inside its loop presses
     // Next up to the last card and closes it.
     void stepThroughCards()
     {
-        const int cards = int(m_app.TarotCardList.size());
+        const int cards = int(m_app.readingCards.TarotCardList.size());
         int reached = -1;
         QTimer::singleShot(0, &m_app.readingForm(), [this, cards, &reached] {
             FrmTarotIChing &viewer = m_app.viewer();
             for (int step = 1; step < cards; ++step)
                 click(viewer, "cmdNext");
-            reached = m_app.TarotCardPosition;
+            reached = m_app.readingCards.TarotCardPosition;
             viewer.close();
         });
         click(m_app.readingForm(), "cmdTarotIChing");

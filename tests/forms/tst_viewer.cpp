@@ -65,7 +65,7 @@ private slots:
                 click(viewer, "cmdNext");
                 QCOMPARE(run.platform.dialogs.shown.size(), extra);
                 expectCard(viewer, cards.last());
-                QCOMPARE(run.app.TarotCardPosition, qint16(cards.size() - 1));
+                QCOMPARE(run.app.readingCards.TarotCardPosition, qint16(cards.size() - 1));
             }
             const fake::Message &last = run.platform.dialogs.shown.last();
             QCOMPARE(last.text, QStringLiteral("You are at the last record"));
@@ -88,7 +88,7 @@ private slots:
         run.startAgainAndProceed();
         run.cast({8, 8, 8, 8, 8, 8});
         // The old place, card 2 of 3, lies outside the new one-card list.
-        QCOMPARE(run.app.TarotCardPosition, 0);
+        QCOMPARE(run.app.readingCards.TarotCardPosition, 0);
         withViewer(run.app, [&](FrmTarotIChing &viewer) { expectCard(viewer, 10); });
     }
 
@@ -100,7 +100,7 @@ private slots:
             QVERIFY(child<QLabel>(viewer, "picCard")->pixmap().isNull());
             click(viewer, "cmdNext");
             QCOMPARE(run.platform.dialogs.texts(), QStringList{"You are at the last record"});
-            QCOMPARE(run.app.TarotCardPosition, 0);
+            QCOMPARE(run.app.readingCards.TarotCardPosition, 0);
             QVERIFY(textOf(viewer, "lblDesc").isEmpty());
         });
     }
@@ -123,7 +123,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&viewer));
             QCOMPARE(viewer.focusWidget()->objectName(), QStringLiteral("cmdNext"));
             QTest::keyClick(viewer.focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-            QCOMPARE(run.app.TarotCardPosition, 1);
+            QCOMPARE(run.app.readingCards.TarotCardPosition, 1);
             expectCard(viewer, 59);
         });
     }
