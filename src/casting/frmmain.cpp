@@ -2,6 +2,7 @@
 
 #include "catalogue/hexagramcatalogue.h"
 #include "catalogue/readingcards.h"
+#include "changingnotes.h"
 #include "links/frmabout.h"
 #include "links/menus.h"
 #include "links/weblinks.h"
@@ -9,6 +10,7 @@
 #include "widgets/controls.h"
 #include "widgets/fonts.h"
 #include "widgets/linklabel.h"
+#include "widgets/notes.h"
 #include "widgets/pictures.h"
 
 #include <QFrame>
@@ -63,7 +65,7 @@ void FrmMain::buildControls()
 
     QFrame *first =
         controls::frame(client, "fraHexagram1", {60, 1050, 1920, 1845}, controls::kWhite);
-    QFrame *second =
+    fraHaxagram2 =
         controls::frame(client, "fraHaxagram2", {5340, 1050, 1920, 1845}, controls::kWhite);
     for (int n = 1; n <= 12; ++n) {
         // Label1..Label6 run top to bottom in the first frame, Label7..Label12
@@ -71,7 +73,7 @@ void FrmMain::buildControls()
         const bool inFirst = n <= 6;
         const int top = inFirst ? kRowTops[n - 1] : kRowTops[12 - n];
         const QByteArray name = "Label" + QByteArray::number(n);
-        QLabel *row = controls::label(inFirst ? first : second, name.constData(), QString(),
+        QLabel *row = controls::label(inFirst ? first : fraHaxagram2, name.constData(), QString(),
                                       {60, top, 1800, 285}, fonts::arialBlack(12));
         row->setAlignment(Qt::AlignCenter);
         controls::setTextColour(row, controls::kOlive);
@@ -164,6 +166,7 @@ void FrmMain::resetToDesign()
     for (QLabel *row : m_lineLabels)
         row->clear();
     describeRows(Marks{});
+    describeChanges(Marks{});
     lblJudgement->clear();
     txtJudgement->clear();
     txtImage->clear();
@@ -225,6 +228,7 @@ void FrmMain::cmdStartAgain_Click()
     for (QLabel *row : m_lineLabels)
         row->clear();
     describeRows(Marks{});
+    describeChanges(Marks{});
     m_host.showStartForm();
     m_closingForStartAgain = true;
     closeForm();
@@ -268,6 +272,7 @@ void FrmMain::DisplayChangedLines(const Marks &marksArray)
     }
     txtChangeLines->setPlainText(withLineFeeds(display.changingLines));
     describeRows(marksArray);
+    describeChanges(marksArray);
     Find_Hexagrams1(display.bottom, display.top);
 }
 
@@ -281,6 +286,15 @@ void FrmMain::describeRows(const Marks &marks)
                                                      .arg(line)
                                                      .arg(changedLineDescription(value)));
     }
+}
+
+void FrmMain::describeChanges(const Marks &marks)
+{
+    const ChangingNotes changes = ::describeChanges(marks);
+    for (int line = 1; line <= kLineCount; ++line)
+        notes::setNote(castRowLabel(line), changes.rows[line - 1]);
+    notes::setNote(txtChangeLines, changes.changingLines);
+    notes::setNote(fraHaxagram2, changes.changedHexagram);
 }
 
 void FrmMain::Find_Hexagrams1(const KeyHalf &Bottom_H1, const KeyHalf &Top_H1)

@@ -12,6 +12,7 @@
 class LinkLabel;
 class OpenForms;
 struct ReadingCards;
+class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -58,6 +59,8 @@ private:
     void openPage(const char *pageKey);
     void showCoin(int coin, bool heads);
     void describeRows(const Marks &marks);
+    // The changing lines' own texts and the hexagram they lead to, as notes.
+    void describeChanges(const Marks &marks);
     [[nodiscard]] QLabel *castRowLabel(int line) const;
     [[nodiscard]] QLabel *changedRowLabel(int line) const;
 
@@ -78,5 +81,6 @@ private:
     QPlainTextEdit *txtJudgement = nullptr;
     QPlainTextEdit *txtImage = nullptr;
     QPlainTextEdit *txtChangeLines = nullptr;
+    QFrame *fraHaxagram2 = nullptr;
     promotion::BrandLabels m_brand;
 };

@@ -1,5 +1,7 @@
 #include "hexagramcatalogue.h"
 
+#include "linetexts.h"
+
 #include <QtGlobal>
 
 namespace {
@@ -104,7 +106,8 @@ HexagramEntry entryAt(int slot)
     HexagramCards cards;
     cards.index = row.cards;
     cards.count = row.cardCount;
-    return {row.key, row.title, kTexts[slot].judgement, kTexts[slot].image, cards};
+    return {row.key, row.title,           kTexts[slot].judgement,        kTexts[slot].image,
+            cards,   lineTexts(slot + 1), allLinesChangingText(slot + 1)};
 }
 
 } // namespace

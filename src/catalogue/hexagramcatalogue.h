@@ -14,7 +14,8 @@ struct HexagramCards
     int count = 0;
 };
 
-// One of the 64 hexagrams. The texts' lines are joined by CR LF.
+// One of the 64 hexagrams. The judgement's and the image's lines are joined
+// by CR LF.
 struct HexagramEntry
 {
     const char *key;   // six "0"/"1" characters, bottom line first
@@ -22,6 +23,11 @@ struct HexagramEntry
     const char *judgement;
     const char *image;
     HexagramCards cards;
+    // What each line says when it changes, line 1 (bottom) first: one
+    // paragraph each.
+    std::array<const char *, 6> lines;
+    // What the hexagram says when all six lines change; only 1 and 2 have it.
+    const char *allLinesChanging;
 };
 
 inline constexpr int kHexagramCount = 64;

@@ -248,6 +248,65 @@ private slots:
         }
     }
 
+    // Six line texts per hexagram and the two all-lines texts of 1 and 2:
+    // one plain paragraph each, of one to three sentences, none the same.
+    void lineTextsAreParagraphsOfTheirOwn()
+    {
+        static const QRegularExpression sentenceEnd(QStringLiteral("[.!?](\\s|$)"));
+        QSet<QString> seen;
+        const auto check = [&seen](const char *text, const QString &where) {
+            QVERIFY2(text, qPrintable(where + " has no text"));
+            const QString paragraph = QLatin1String(text);
+            QVERIFY2(
+                paragraph.size() >= 40 && paragraph.size() <= 240,
+                qPrintable(QStringLiteral("%1: %2 characters").arg(where).arg(paragraph.size())));
+            for (QChar c : paragraph)
+                QVERIFY2(c.unicode() >= 32 && c.unicode() <= 126, qPrintable(where));
+            QVERIFY2(paragraph.trimmed() == paragraph && !paragraph.contains(QLatin1String("  ")),
+                     qPrintable(where + " has stray blanks"));
+            const qsizetype sentences = paragraph.count(sentenceEnd);
+            QVERIFY2(sentences >= 1 && sentences <= 3,
+                     qPrintable(QStringLiteral("%1: %2 sentences").arg(where).arg(sentences)));
+            QVERIFY2(!seen.contains(paragraph), qPrintable(where + " repeats another text"));
+            seen.insert(paragraph);
+        };
+        for (int number = 1; number <= kHexagramCount; ++number) {
+            const HexagramEntry entry = hexagramByNumber(number);
+            for (int line = 1; line <= 6; ++line)
+                check(entry.lines[line - 1], QStringLiteral("%1 line %2").arg(number).arg(line));
+            if (number <= 2)
+                check(entry.allLinesChanging, QStringLiteral("%1 all lines").arg(number));
+            else
+                QVERIFY(!entry.allLinesChanging);
+        }
+        QCOMPARE(seen.size(), 64 * 6 + 2);
+    }
+
+    // Each text sits under its own hexagram and line: a few lines whose
+    // images no other line shares.
+    void lineTextsSitUnderTheirLines_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("image");
+        QTest::newRow("1.1 hidden dragon") << 1 << 1 << "hidden";
+        QTest::newRow("1.5 flying dragon") << 1 << 5 << "fl(y|ie)";
+        QTest::newRow("2.1 hoarfrost") << 2 << 1 << "frost";
+        QTest::newRow("29.4 jug of wine") << 29 << 4 << "wine";
+        QTest::newRow("50.1 caldron upturned") << 50 << 1 << "(upturned|upside|over)";
+        QTest::newRow("53.1 wild goose at the shore") << 53 << 1 << "shore";
+        QTest::newRow("64.6 drinking wine") << 64 << 6 << "wine";
+    }
+    void lineTextsSitUnderTheirLines()
+    {
+        QFETCH(int, number);
+        QFETCH(int, line);
+        QFETCH(QString, image);
+        const QString text = QLatin1String(hexagramByNumber(number).lines[line - 1]);
+        const QRegularExpression pattern(image, QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(text.contains(pattern), qPrintable(text));
+    }
+
     void cardsAreValidIndices()
     {
         QSet<int> used;

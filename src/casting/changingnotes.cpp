@@ -1,0 +1,65 @@
+#include "changingnotes.h"
+
+#include "catalogue/hexagramcatalogue.h"
+#include "platform/lineends.h"
+
+#include <QStringList>
+
+namespace {
+
+bool isChanging(LineValue value)
+{
+    return value == line::OldYin || value == line::OldYang;
+}
+
+QString castKey(const Marks &marks)
+{
+    QString key;
+    for (int slot = 0; slot < kLineCount; ++slot) {
+        const LineValue value = marks[slot];
+        if (value < line::OldYin || value > line::OldYang)
+            return {};
+        key += value % 2 == 1 ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    return key;
+}
+
+} // namespace
+
+QString changedHexagramKey(const Marks &marks)
+{
+    QString key = castKey(marks);
+    for (int slot = 0; slot < key.size(); ++slot) {
+        if (isChanging(marks[slot]))
+            key[slot] = key[slot] == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
+    }
+    return key;
+}
+
+ChangingNotes describeChanges(const Marks &marks)
+{
+    ChangingNotes notes;
+    const std::optional<HexagramEntry> cast = findHexagram(castKey(marks));
+    const std::optional<HexagramEntry> changed = findHexagram(changedHexagramKey(marks));
+    if (!cast || !changed)
+        return notes;
+
+    QStringList listed;
+    for (int slot = 0; slot < kLineCount; ++slot) {
+        if (!isChanging(marks[slot]))
+            continue;
+        notes.rows[slot] =
+            QStringLiteral("Line %1: ").arg(slot + 1) + QLatin1String(cast->lines[slot]);
+        listed.append(notes.rows[slot]);
+    }
+    if (!listed.isEmpty()) {
+        listed.append(QStringLiteral("Changes into ") + QLatin1String(changed->title));
+        if (listed.size() == kLineCount + 1 && cast->allLinesChanging)
+            listed.append(QStringLiteral("All six lines: ") +
+                          QLatin1String(cast->allLinesChanging));
+        notes.changingLines = listed.join(QLatin1Char('\n'));
+    }
+    notes.changedHexagram = QLatin1String(changed->title) + QLatin1Char('\n') +
+                            withLineFeeds(QLatin1String(changed->judgement));
+    return notes;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "caststate.h"
+
+#include <QString>
+
+#include <array>
+
+// What a complete cast tells beyond its rows: the own text of each changing
+// line and the hexagram the changing lines lead to. Plain text, lines
+// separated by LF; all empty until six lines are cast.
+struct ChangingNotes
+{
+    // Per line (index 0 is line 1): "Line N: " and its text when the line
+    // changes, otherwise empty.
+    std::array<QString, kLineCount> rows;
+    // Every changing line's note in order, then the hexagram the cast
+    // changes into, then, when all six lines of hexagram 1 or 2 change,
+    // their common text. Empty when no line changes.
+    QString changingLines;
+    // Number, title and judgement of the hexagram of the second frame.
+    QString changedHexagram;
+};
+
+// The figure of the second frame: each changing line flipped (a 6 becomes
+// solid, a 9 broken). Empty until six lines are cast.
+[[nodiscard]] QString changedHexagramKey(const Marks &marks);
+
+[[nodiscard]] ChangingNotes describeChanges(const Marks &marks);
