@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the real program under Xvfb and
-# openbox: the reading form before and after the sixth toss, the card viewer,
-# the start form and the about box. Usage: tools/screenshots.sh [BINARY] [OUTDIR]
+# openbox: the reading form before and after the sixth toss, with the tooltip
+# of the changing lines, the card viewer, the start form and the about box. Usage: tools/screenshots.sh [BINARY] [OUTDIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 export VORLIN=${1:-$here/build/test/src/vorlin}
@@ -24,6 +24,29 @@ shoot "$reading" reading-form
 for toss in 1 2 3 4 5 6; do keys "$reading" alt+t; done
 sleep 0.5
 shoot "$reading" reading-complete
+
+# The changing lines' tooltip opens beside the form, so this one is cut from
+# the whole screen. A cast without a changing line has none to show: cast
+# again until one has.
+for attempt in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --window "$reading" 570 350
+    sleep 1.5
+    read -r x y width height < <(frame_geometry "$reading")
+    import -window root -crop "$((width + 320))x$((height + 140))+$x+$y" -trim +repage \
+        "$out/changing-lines-tooltip.png"
+    xdotool mousemove 0 0
+    sleep 0.3
+    shot_width=$(identify -format '%w' "$out/changing-lines-tooltip.png")
+    [ "$shot_width" -gt "$width" ] && break
+    keys "$reading" alt+f s
+    sleep 0.5
+    start=$(wait_window "Vorlin v1.15") || fail "no start form"
+    keys "$start" A n n Tab W h y alt+n
+    sleep 0.5
+    reading=$(wait_window "Vorlin v1.15") || fail "no reading form"
+    for toss in 1 2 3 4 5 6; do keys "$reading" alt+t; done
+    sleep 0.5
+done
 
 # The sixth toss hands the focus to Generate IChing Tarot Reading.
 keys "$reading" space
