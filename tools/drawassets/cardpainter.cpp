@@ -3,7 +3,7 @@
 #include "cardframe.h"
 #include "cardidentity.h"
 #include "cardstyle.h"
-#include "courtemblems.h"
+#include "courtfigures.h"
 #include "majoremblems.h"
 #include "painthelpers.h"
 #include "piplayout.h"
@@ -31,19 +31,6 @@ void drawPips(QPainter &painter, const CardIdentity &card, const CardStyle &styl
     }
 }
 
-void drawCourt(QPainter &painter, const CardIdentity &card, const CardStyle &style)
-{
-    const QRectF area = minorPictureRect();
-    const QRectF emblemArea(area.left(), area.top() + 2, area.width(), area.height() * 0.58);
-    drawCourtEmblem(painter, card.rank, emblemArea, style);
-
-    const qreal side = area.height() * 0.35;
-    const QPointF symbolCentre(area.center().x(), area.bottom() - side / 2 - 4);
-    drawSuitSymbol(painter, card.suit,
-                   QRectF(symbolCentre.x() - side / 2, symbolCentre.y() - side / 2, side, side),
-                   style);
-}
-
 } // namespace
 
 CardPicture paintCard(const QString &name)
@@ -67,7 +54,7 @@ CardPicture paintCard(const QString &name)
     } else if (card->rank <= 10) {
         drawPips(painter, *card, style);
     } else {
-        drawCourt(painter, *card, style);
+        drawCourtFigure(painter, *card, minorPictureRect(), style);
     }
     fits = drawNameBanner(painter, style, name) && fits;
     picture.textFits = fits;

@@ -66,6 +66,13 @@ void drawGlow(QPainter &painter, QPointF centre, qreal radius, QColor colour)
     painter.restore();
 }
 
+QColor mixColours(const QColor &a, const QColor &b, qreal t)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
+                            a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
 QLinearGradient linearShade(QPointF from, QPointF to, const QColor &start, const QColor &end)
 {
     QLinearGradient shade(from, to);

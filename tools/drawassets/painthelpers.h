@@ -29,6 +29,9 @@ void fillCircle(QPainter &painter, QPointF centre, qreal radius, const QBrush &f
 // Soft halo fading out to nothing, for things that shine.
 void drawGlow(QPainter &painter, QPointF centre, qreal radius, QColor colour);
 
+// The colour a share t of the way from a to b.
+QColor mixColours(const QColor &a, const QColor &b, qreal t);
+
 QLinearGradient linearShade(QPointF from, QPointF to, const QColor &start, const QColor &end);
 QRadialGradient radialShade(QPointF centre, qreal radius, const QColor &inner, const QColor &outer);
 
