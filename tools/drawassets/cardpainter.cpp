@@ -56,7 +56,7 @@ CardPicture paintCard(const QString &name)
     } else {
         drawCourtFigure(painter, *card, minorPictureRect(), style);
     }
-    fits = drawNameBanner(painter, style, name) && fits;
+    fits = drawNameBanner(painter, style, faceTitle(name)) && fits;
     picture.textFits = fits;
     return picture;
 }
