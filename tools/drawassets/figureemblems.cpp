@@ -16,16 +16,6 @@ const QColor kSkinInk(0x6a4022);
 const QColor kWood(0x8a5a2c);
 const QColor kWoodInk(0x3a220c);
 
-void drawRose(QPainter &painter, QPointF centre, qreal radius)
-{
-    for (int i = 0; i < 5; ++i) {
-        const qreal angle = qDegreesToRadians(-90.0 + 72 * i);
-        const QPointF petal = centre + QPointF(qCos(angle), qSin(angle)) * radius * 0.75;
-        fillCircle(painter, petal, radius * 0.62, QColor(0xfbfbf4), QColor(0x8a8a80), 0.6);
-    }
-    fillCircle(painter, centre, radius * 0.38, QColor(0xf3d35a), QColor(0x8a6a10), 0.5);
-}
-
 // A simple standing figure seen from the front, its inner arm raised.
 void drawStandingFigure(QPainter &painter, qreal x, const QColor &clothes, const QColor &hair,
                         bool longHair, bool raisesRight)
@@ -57,70 +47,6 @@ void drawStandingFigure(QPainter &painter, qreal x, const QColor &clothes, const
 }
 
 } // namespace
-
-void drawFool(QPainter &painter)
-{
-    // Bright sun over the edge of a cliff, a travelling bundle on its stick.
-    const QPointF sun(78, 24);
-    drawGlow(painter, sun, 30, QColor(0xffe08a));
-    for (int i = 0; i < 12; ++i) {
-        const qreal angle = qDegreesToRadians(30.0 * i);
-        const QPointF direction(qCos(angle), qSin(angle));
-        strokeLine(painter, sun + direction * 14, sun + direction * 20, QColor(0xffd54a), 2);
-    }
-    fillCircle(painter, sun, 11, radialShade(sun, 11, QColor(0xfff6b0), QColor(0xf5b821)),
-               QColor(0xa86a00), 1);
-
-    QPainterPath peaks;
-    peaks.moveTo(50, 140);
-    peaks.lineTo(50, 116);
-    peaks.lineTo(66, 98);
-    peaks.lineTo(76, 110);
-    peaks.lineTo(88, 92);
-    peaks.lineTo(100, 106);
-    peaks.lineTo(100, 140);
-    peaks.closeSubpath();
-    fillOutlined(painter, peaks,
-                 linearShade(QPointF(0, 92), QPointF(0, 140), QColor(0xdfe7f7), QColor(0x6f84b8)),
-                 QColor(0x3a4a78), 1);
-
-    QPainterPath cliff;
-    cliff.moveTo(0, 140);
-    cliff.lineTo(0, 96);
-    cliff.cubicTo(14, 90, 30, 94, 44, 92);
-    cliff.lineTo(58, 94);
-    cliff.lineTo(62, 102);
-    cliff.lineTo(55, 112);
-    cliff.lineTo(61, 124);
-    cliff.lineTo(53, 140);
-    cliff.closeSubpath();
-    fillOutlined(painter, cliff,
-                 linearShade(QPointF(0, 90), QPointF(0, 140), QColor(0xa07a4c), QColor(0x4d3520)),
-                 QColor(0x24180c), 1.4);
-    QPainterPath grass;
-    grass.moveTo(0, 96);
-    grass.cubicTo(14, 90, 30, 94, 44, 92);
-    grass.lineTo(58, 94);
-    strokePath(painter, grass, QColor(0x5aa83c), 3);
-    drawRose(painter, QPointF(14, 86), 4);
-
-    strokeOutlinedLine(painter, QPointF(28, 93), QPointF(64, 34), QColor(0xb07838), kWoodInk, 3,
-                       0.9);
-    QPainterPath bundle;
-    bundle.moveTo(63, 36);
-    bundle.cubicTo(80, 40, 80, 64, 67, 66);
-    bundle.cubicTo(54, 66, 50, 46, 63, 36);
-    bundle.closeSubpath();
-    fillOutlined(painter, bundle,
-                 radialShade(QPointF(67, 52), 16, QColor(0xf06a50), QColor(0xa02418)),
-                 QColor(0x4a0c06), 1.3);
-    // Stitching on the cloth.
-    QPainterPath seam;
-    seam.moveTo(60, 50);
-    seam.quadTo(68, 56, 76, 50);
-    strokePath(painter, seam, QColor(0xffd08a), 1);
-    fillCircle(painter, QPointF(63, 37), 3, QColor(0xf2c744), QColor(0x6a4a00), 0.8);
-}
 
 void drawLovers(QPainter &painter)
 {

@@ -154,12 +154,16 @@ void drawHelmet(QPainter &painter, const QColor &accent, qreal line)
 
 void drawStarCrown(QPainter &painter, qreal line)
 {
-    // Twelve stars on an ellipse round the head; the ones behind it are hidden
-    // by drawing only the front arc and the tops of the back ones.
-    for (int i = 0; i < 9; ++i) {
-        const qreal angle = qDegreesToRadians(180.0 + 22.5 * i);
-        const QPointF at(12.5 * qCos(angle), -12 + 5.5 * qSin(angle));
-        fillOutlined(painter, starPath(at, 2.8, 1.2, 5), QColor(0xffe050), QColor(0x8a6000),
+    // A thin gold circlet with stars standing round its front half.
+    QPainterPath circlet;
+    circlet.moveTo(-9.5, -5);
+    circlet.quadTo(0, -11, 9.5, -5);
+    strokePath(painter, circlet, kGoldInk, 2.4);
+    strokePath(painter, circlet, kGold, 1.2);
+    for (int i = 0; i < 7; ++i) {
+        const qreal angle = qDegreesToRadians(180.0 + 30 * i);
+        const QPointF at(10.5 * qCos(angle), -9 + 6.5 * qSin(angle));
+        fillOutlined(painter, starPath(at, 2.9, 1.2, 5), QColor(0xfff070), QColor(0x8a6000),
                      line * 0.5);
     }
 }

@@ -6,24 +6,28 @@ class QPainter;
 // drawMajorEmblem, so coordinates below are in those units.
 namespace drawassets::emblems {
 
-// figureemblems.cpp: people and what they carry
+// openingemblems.cpp: the traveller and the conjurer
 void drawFool(QPainter &painter);
+void drawMagician(QPainter &painter);
+
+// figureemblems.cpp: people and what they carry
 void drawLovers(QPainter &painter);
 void drawHangedMan(QPainter &painter);
 void drawHermit(QPainter &painter);
 
-// royalemblems.cpp: thrones, crowns and the priestly cards
-void drawMagician(QPainter &painter);
-void drawHighPriestess(QPainter &painter);
+// royalemblems.cpp: the two crowned rulers on their thrones
 void drawEmpress(QPainter &painter);
 void drawEmperor(QPainter &painter);
+
+// priestlyemblems.cpp: the seated figures between pillars
+void drawHighPriestess(QPainter &painter);
 void drawHierophant(QPainter &painter);
+void drawJustice(QPainter &painter);
 
 // objectemblems.cpp: things and beasts
 void drawChariot(QPainter &painter);
 void drawStrength(QPainter &painter);
 void drawWheel(QPainter &painter);
-void drawJustice(QPainter &painter);
 void drawTemperance(QPainter &painter);
 
 // darkemblems.cpp: the grim cards

@@ -17,18 +17,12 @@ const QColor kGold(0xf0c040);
 const QColor kGoldLight(0xfff3b0);
 const QColor kGoldInk(0x5a3c00);
 
-QPointF onCircle(QPointF centre, qreal radius, qreal degrees)
-{
-    const qreal radians = qDegreesToRadians(degrees);
-    return centre + QPointF(qCos(radians), qSin(radians)) * radius;
-}
-
 void drawSpokedWheel(QPainter &painter, QPointF centre, qreal radius, int spokes, qreal rimWidth)
 {
     for (int i = 0; i < spokes; ++i) {
         const qreal angle = 360.0 / spokes * i;
-        strokeOutlinedLine(painter, centre, onCircle(centre, radius - rimWidth / 2, angle), kGold,
-                           kGoldInk, rimWidth * 0.4, 0.8);
+        strokeOutlinedLine(painter, centre, pointOnCircle(centre, radius - rimWidth / 2, angle),
+                           kGold, kGoldInk, rimWidth * 0.4, 0.8);
     }
     fillOutlined(painter, ringPath(centre, radius, radius - rimWidth),
                  radialShade(centre, radius, kGoldLight, kGold.darker(115)), kGoldInk, 1.2);
@@ -166,7 +160,7 @@ void drawWheel(QPainter &painter)
     painter.restore();
     for (int i = 0; i < 8; ++i) {
         const qreal angle = 45.0 * i;
-        strokeLine(painter, onCircle(centre, 6, angle), onCircle(centre, 32, angle),
+        strokeLine(painter, pointOnCircle(centre, 6, angle), pointOnCircle(centre, 32, angle),
                    QColor(0x7a3a0a), 3);
     }
     fillOutlined(painter, ringPath(centre, 44, 32),
@@ -180,44 +174,17 @@ void drawWheel(QPainter &painter)
     painter.setPen(QColor(0x3a1a00));
     const QString letters = QStringLiteral("TARO");
     for (int i = 0; i < 4; ++i) {
-        const QPointF at = onCircle(centre, 38, -90 + 90 * i);
+        const QPointF at = pointOnCircle(centre, 38, -90 + 90 * i);
         painter.drawText(QRectF(at.x() - 6, at.y() - 6, 12, 12), Qt::AlignCenter,
                          letters.mid(i, 1));
     }
     painter.restore();
     for (int i = 0; i < 4; ++i)
-        fillCircle(painter, onCircle(centre, 38, -45 + 90 * i), 2, QColor(0x7a3a0a),
+        fillCircle(painter, pointOnCircle(centre, 38, -45 + 90 * i), 2, QColor(0x7a3a0a),
                    Qt::transparent, 0);
 
     fillCircle(painter, centre, 8, radialShade(centre, 8, kGoldLight, kGold), kGoldInk, 1.2);
     fillCircle(painter, centre, 2.5, kGoldInk, kGoldInk, 0);
-}
-
-void drawJustice(QPainter &painter)
-{
-    // Upright sword with a pair of scales hanging from it.
-    drawSword(painter, QRectF(0, 6, 100, 132), QColor(0xb8c2d0), QColor(0xffffff), kGold,
-              QColor(0x22262e));
-
-    const QColor cord(0xe8d8a0);
-    const qreal beamY = 40;
-    for (const qreal x : {14.0, 86.0}) {
-        strokeLine(painter, QPointF(x, beamY), QPointF(x - 11, 80), cord, 1);
-        strokeLine(painter, QPointF(x, beamY), QPointF(x + 11, 80), cord, 1);
-        QPainterPath pan;
-        pan.moveTo(x - 13, 80);
-        pan.lineTo(x + 13, 80);
-        pan.quadTo(x + 10, 92, x, 92);
-        pan.quadTo(x - 10, 92, x - 13, 80);
-        pan.closeSubpath();
-        fillOutlined(painter, pan, linearShade(QPointF(0, 80), QPointF(0, 92), kGoldLight, kGold),
-                     kGoldInk, 1.2);
-    }
-    strokeOutlinedLine(painter, QPointF(12, beamY), QPointF(88, beamY), kGold, kGoldInk, 3, 1);
-    fillCircle(painter, QPointF(50, beamY), 4.5,
-               radialShade(QPointF(50, beamY), 5, kGoldLight, kGold), kGoldInk, 1.2);
-    fillCircle(painter, QPointF(12, beamY), 2.4, kGold, kGoldInk, 1);
-    fillCircle(painter, QPointF(88, beamY), 2.4, kGold, kGoldInk, 1);
 }
 
 void drawTemperance(QPainter &painter)

@@ -1,6 +1,7 @@
 #include "person.h"
 
 #include "painthelpers.h"
+#include "shapes.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -209,8 +210,39 @@ void drawHairBehind(QPainter &painter, const Look &look, qreal line)
     fillOutlined(painter, back, look.hair, inkFor(look.hair), line);
 }
 
+void drawSkull(QPainter &painter, const Look &look, qreal line)
+{
+    QPainterPath skull;
+    skull.addEllipse(QPointF(0, -0.5), kHeadRadius, kHeadRadius);
+    skull.addRoundedRect(QRectF(-5, 2, 10, 8), 3, 3);
+    fillOutlined(painter, mergedOutline(skull), look.skin, look.skin.darker(300), line);
+    for (const qreal x : {-3.2, 3.2}) {
+        QPainterPath socket;
+        socket.addEllipse(QPointF(x, 0.5), 2.4, 2.8);
+        fillOutlined(painter, socket, QColor(0x1a1410), Qt::transparent, 0);
+    }
+    QPainterPath nose;
+    nose.moveTo(0, 3.2);
+    nose.lineTo(-1.2, 5.6);
+    nose.lineTo(1.2, 5.6);
+    nose.closeSubpath();
+    fillOutlined(painter, nose, QColor(0x1a1410), Qt::transparent, 0);
+    QPainterPath teeth;
+    teeth.moveTo(-3.6, 7.6);
+    teeth.lineTo(3.6, 7.6);
+    for (const qreal x : {-1.8, 0.0, 1.8}) {
+        teeth.moveTo(x, 6.6);
+        teeth.lineTo(x, 8.8);
+    }
+    strokePath(painter, teeth, look.skin.darker(300), 0.6);
+}
+
 void drawFace(QPainter &painter, const Look &look, qreal line)
 {
+    if (look.skull) {
+        drawSkull(painter, look, line);
+        return;
+    }
     fillCircle(painter, QPointF(0, 0), kHeadRadius, look.skin, kSkinInk, line);
     for (const qreal x : {-3.0, 3.0}) {
         fillCircle(painter, QPointF(x, 0.3), 1.05, kEye, Qt::transparent, 0);

@@ -28,6 +28,7 @@ struct Look
     QColor hair;
     Hair hairStyle = Hair::Short;
     bool beard = false;
+    bool skull = false; // a bare skull for a face
     Garment garment = Garment::Gown;
     QColor legs; // hose, seen below a tunic and on a rider
     QColor skin = kSkin;

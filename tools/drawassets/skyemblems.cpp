@@ -11,12 +11,6 @@ namespace drawassets::emblems {
 
 namespace {
 
-QPointF onCircle(QPointF centre, qreal radius, qreal degrees)
-{
-    const qreal radians = qDegreesToRadians(degrees);
-    return centre + QPointF(qCos(radians), qSin(radians)) * radius;
-}
-
 void drawPool(QPainter &painter, QPointF centre, qreal rx, qreal ry)
 {
     QPainterPath pool;
@@ -115,8 +109,8 @@ void drawMoon(QPainter &painter)
     drawGlow(painter, moon, 44, QColor(0xe8ecff));
     for (int i = 0; i < 16; ++i) {
         const qreal angle = 22.5 * i;
-        strokeLine(painter, onCircle(moon, 30, angle), onCircle(moon, i % 2 ? 35 : 39, angle),
-                   QColor(240, 236, 200, 200), 1.4);
+        strokeLine(painter, pointOnCircle(moon, 30, angle),
+                   pointOnCircle(moon, i % 2 ? 35 : 39, angle), QColor(240, 236, 200, 200), 1.4);
     }
     QPainterPath faint;
     faint.addEllipse(moon, 27, 27);
@@ -170,16 +164,16 @@ void drawSun(QPainter &painter)
         const qreal angle = 22.5 * i;
         if (i % 2 == 0) {
             QPainterPath ray;
-            ray.moveTo(onCircle(sun, 25, angle - 7));
-            ray.lineTo(onCircle(sun, 44, angle));
-            ray.lineTo(onCircle(sun, 25, angle + 7));
+            ray.moveTo(pointOnCircle(sun, 25, angle - 7));
+            ray.lineTo(pointOnCircle(sun, 44, angle));
+            ray.lineTo(pointOnCircle(sun, 25, angle + 7));
             ray.closeSubpath();
             fillOutlined(painter, ray, QColor(0xffc430), QColor(0xa85a00), 0.8);
         } else {
             QPainterPath wave;
-            wave.moveTo(onCircle(sun, 26, angle));
-            wave.cubicTo(onCircle(sun, 31, angle + 7), onCircle(sun, 35, angle - 7),
-                         onCircle(sun, 40, angle));
+            wave.moveTo(pointOnCircle(sun, 26, angle));
+            wave.cubicTo(pointOnCircle(sun, 31, angle + 7), pointOnCircle(sun, 35, angle - 7),
+                         pointOnCircle(sun, 40, angle));
             strokePath(painter, wave, QColor(0xa85a00), 3);
             strokePath(painter, wave, QColor(0xffe070), 1.6);
         }
