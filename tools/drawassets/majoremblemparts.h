@@ -24,16 +24,20 @@ void drawHighPriestess(QPainter &painter);
 void drawHierophant(QPainter &painter);
 void drawJustice(QPainter &painter);
 
-// objectemblems.cpp: things and beasts
+// beastemblems.cpp: people with the beasts they master
 void drawChariot(QPainter &painter);
 void drawStrength(QPainter &painter);
+
+// objectemblems.cpp: the wheel and the mixing cups
 void drawWheel(QPainter &painter);
 void drawTemperance(QPainter &painter);
 
-// darkemblems.cpp: the grim cards
+// darkemblems.cpp: the rider and the falling tower
 void drawDeath(QPainter &painter);
-void drawDevil(QPainter &painter);
 void drawTower(QPainter &painter);
+
+// devilemblem.cpp: the devil and his chained pair
+void drawDevil(QPainter &painter);
 
 // skyemblems.cpp: lights of the sky and the last cards
 void drawStar(QPainter &painter);
