@@ -167,37 +167,54 @@ void drawDog(QPainter &painter, QPointF ground, qreal scale, Facing facing, cons
     const QBrush shade =
         linearShade(QPointF(0, -24), QPointF(0, 0), coat.lighter(115), coat.darker(112));
 
-    QPainterPath body;
-    QPointF head;
-    QPointF snoutTip;
     if (howling) {
-        // Sitting back on its haunches, muzzle to the sky.
+        // Sitting back on its haunches, muzzle to the sky, ears laid back.
         QPainterPath tail;
-        tail.moveTo(8, -3);
-        tail.quadTo(14, -2, 15, -7);
+        tail.moveTo(9, -2);
+        tail.quadTo(15, -1, 16, -6);
         strokePath(painter, tail, ink, 2.6 + 2 * line);
         strokePath(painter, tail, coat, 2.6);
-        drawLimb(painter, QPointF(-4, -12), QPointF(-5, -1), 3.4, coat, line);
-        body.moveTo(-7, -18);
-        body.cubicTo(-2, -22, 6, -14, 10, -6);
-        body.cubicTo(12, -1, 4, 0, -1, -1);
-        body.cubicTo(-6, -4, -9, -12, -7, -18);
+        QPainterPath haunch;
+        haunch.addEllipse(QPointF(5, -6), 7, 6);
+        fillOutlined(painter, haunch, shade, ink, line);
+        QPainterPath body;
+        body.moveTo(9, -3);
+        body.cubicTo(10, -13, 4, -21, -1, -25);
+        body.lineTo(-7, -21);
+        body.cubicTo(-8, -13, -7, -6, -4, -1);
+        body.lineTo(6, -1);
         body.closeSubpath();
-        head = QPointF(-6, -21);
-        snoutTip = QPointF(-12, -29);
-    } else {
-        QPainterPath tail;
-        tail.moveTo(9, -11);
-        tail.quadTo(14, -14, 13, -20);
-        strokePath(painter, tail, ink, 2.4 + 2 * line);
-        strokePath(painter, tail, coat, 2.4);
-        for (const qreal x : {-6.0, 7.0})
-            drawLimb(painter, QPointF(x, -9), QPointF(x - 1, -1), 3.2, coat, line);
-        body.addEllipse(QPointF(0, -11), 10, 5.5);
-        head = QPointF(-10, -17);
-        snoutTip = QPointF(-17, -16);
+        fillOutlined(painter, body, shade, ink, line);
+        drawLimb(painter, QPointF(-5, -9), QPointF(-6, -1), 3.2, coat, line);
+        drawPaw(painter, QPointF(-7, -1), 2.4, 1.2, coat, line);
+        QPainterPath head;
+        head.moveTo(-1, -31);
+        head.lineTo(-10, -39);
+        head.lineTo(-12, -37);
+        head.lineTo(-8, -27);
+        head.quadTo(-4, -24, 0, -26);
+        head.quadTo(2, -29, -1, -31);
+        head.closeSubpath();
+        fillOutlined(painter, head, coat, ink, line);
+        fillOutlined(painter, leafPath(QPointF(-1, -29), 6, 1.8, -10), coat.darker(115), ink,
+                     line * 0.8);
+        fillCircle(painter, QPointF(-11.2, -38.4), 1, QColor(0x1a1410), Qt::transparent, 0);
+        fillCircle(painter, QPointF(-4, -30), 0.8, QColor(0x1a1410), Qt::transparent, 0);
+        return;
     }
+
+    QPainterPath tail;
+    tail.moveTo(9, -11);
+    tail.quadTo(14, -14, 13, -20);
+    strokePath(painter, tail, ink, 2.4 + 2 * line);
+    strokePath(painter, tail, coat, 2.4);
+    for (const qreal x : {-6.0, 7.0})
+        drawLimb(painter, QPointF(x, -9), QPointF(x - 1, -1), 3.2, coat, line);
+    QPainterPath body;
+    body.addEllipse(QPointF(0, -11), 10, 5.5);
     fillOutlined(painter, body, shade, ink, line);
+    const QPointF head(-10, -17);
+    const QPointF snoutTip(-17, -16);
     QPainterPath muzzle;
     muzzle.moveTo(head + QPointF(-1, -2.5));
     muzzle.lineTo(snoutTip);

@@ -5,6 +5,7 @@
 #include "cardstyle.h"
 #include "courtfigures.h"
 #include "majoremblems.h"
+#include "numberscenes.h"
 #include "painthelpers.h"
 #include "piplayout.h"
 #include "romannumeral.h"
@@ -52,7 +53,8 @@ CardPicture paintCard(const QString &name)
         fits = drawNumeralPlate(painter, style, romanNumeral(card->majorNumber));
         drawMajorEmblem(painter, card->majorNumber, majorPictureRect());
     } else if (card->rank <= 10) {
-        drawPips(painter, *card, style);
+        if (!drawNumberScene(painter, *card, minorPictureRect(), style))
+            drawPips(painter, *card, style);
     } else {
         drawCourtFigure(painter, *card, minorPictureRect(), style);
     }

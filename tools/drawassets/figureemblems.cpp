@@ -1,6 +1,7 @@
 #include "majoremblemparts.h"
 
 #include "painthelpers.h"
+#include "person.h"
 #include "shapes.h"
 
 #include <QPainter>
@@ -11,40 +12,9 @@ namespace drawassets::emblems {
 
 namespace {
 
-const QColor kSkin(0xf1c9a0);
 const QColor kSkinInk(0x6a4022);
 const QColor kWood(0x8a5a2c);
 const QColor kWoodInk(0x3a220c);
-
-// A simple standing figure seen from the front, its inner arm raised.
-void drawStandingFigure(QPainter &painter, qreal x, const QColor &clothes, const QColor &hair,
-                        bool longHair, bool raisesRight)
-{
-    const qreal reach = raisesRight ? 1 : -1;
-    if (longHair) {
-        QPainterPath locks;
-        locks.addRoundedRect(QRectF(x - 10, 68, 20, 26), 8, 8);
-        fillOutlined(painter, locks, hair, hair.darker(160), 1);
-    }
-    strokeOutlinedLine(painter, QPointF(x + 8 * reach, 92), QPointF(x + 19 * reach, 72), kSkin,
-                       kSkinInk, 4, 0.9);
-    QPainterPath body;
-    body.moveTo(x - 13, 136);
-    body.lineTo(x - 9, 94);
-    body.quadTo(x, 84, x + 9, 94);
-    body.lineTo(x + 13, 136);
-    body.closeSubpath();
-    fillOutlined(painter, body,
-                 linearShade(QPointF(x - 13, 0), QPointF(x + 13, 0), clothes.lighter(130),
-                             clothes.darker(115)),
-                 clothes.darker(200), 1.2);
-    fillCircle(painter, QPointF(x, 78), 8, kSkin, kSkinInk, 1);
-    QPainterPath fringe;
-    fringe.moveTo(x - 8.5, 78);
-    fringe.cubicTo(x - 9, 66, x + 9, 66, x + 8.5, 78);
-    fringe.quadTo(x, 71, x - 8.5, 78);
-    fillOutlined(painter, fringe, hair, hair.darker(160), 0.8);
-}
 
 } // namespace
 
@@ -67,8 +37,21 @@ void drawLovers(QPainter &painter)
     shine.addEllipse(QPointF(40, 32), 3.5, 5);
     fillOutlined(painter, shine, QColor(255, 255, 255, 170), Qt::transparent, 0);
 
-    drawStandingFigure(painter, 26, QColor(0xd9708f), QColor(0xb8742a), true, true);
-    drawStandingFigure(painter, 74, QColor(0x4f82d0), QColor(0x5a3a1a), false, false);
+    // Each reaches up towards the heart with the inner hand.
+    for (const bool woman : {true, false}) {
+        const Body body = standingBody(QPointF(woman ? 26 : 74, 136), 66);
+        Look look;
+        look.robe = woman ? QColor(0xd9708f) : QColor(0x4f82d0);
+        look.trim = QColor(0xf2c744);
+        look.hair = woman ? QColor(0xb8742a) : QColor(0x5a3a1a);
+        look.hairStyle = woman ? Hair::Long : Hair::Short;
+        drawBody(painter, body, look);
+        const Side inner = woman ? Side::Right : Side::Left;
+        const Side outer = woman ? Side::Left : Side::Right;
+        const qreal toward = woman ? 1 : -1;
+        drawArm(painter, body, outer, body.map(QPointF(-toward * 15, -46)), look);
+        drawArm(painter, body, inner, body.map(QPointF(toward * 22, -100)), look);
+    }
 }
 
 void drawHangedMan(QPainter &painter)

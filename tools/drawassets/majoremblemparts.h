@@ -39,10 +39,12 @@ void drawTower(QPainter &painter);
 // devilemblem.cpp: the devil and his chained pair
 void drawDevil(QPainter &painter);
 
-// skyemblems.cpp: lights of the sky and the last cards
+// skyemblems.cpp: the lights of the sky
 void drawStar(QPainter &painter);
 void drawMoon(QPainter &painter);
 void drawSun(QPainter &painter);
+
+// lastemblems.cpp: the last two cards
 void drawJudgement(QPainter &painter);
 void drawWorld(QPainter &painter);
 
