@@ -31,11 +31,6 @@ private:
     QPainter &m_painter;
 };
 
-QColor inkFor(const QColor &colour)
-{
-    return colour.darker(280);
-}
-
 void drawLimb(QPainter &painter, QPointF from, QPointF to, qreal width, const QColor &colour,
               qreal line)
 {
@@ -54,7 +49,7 @@ void drawPaw(QPainter &painter, QPointF at, qreal rx, qreal ry, const QColor &co
 QPointF drawLion(QPainter &painter, QPointF ground, qreal scale, Facing facing)
 {
     const BeastUnits units(painter, ground, scale, facing);
-    const qreal line = std::max(1.0, 0.7 / scale);
+    const qreal line = outlineWidthAt(scale);
     const QColor fur(0xe6b05a);
     const QColor farFur = fur.darker(120);
     const QColor mane(0xb8662a);
@@ -115,7 +110,7 @@ QPointF drawLion(QPainter &painter, QPointF ground, qreal scale, Facing facing)
 void drawSphinx(QPainter &painter, QPointF base, qreal scale, const QColor &body)
 {
     const BeastUnits units(painter, base, scale, Facing::Left);
-    const qreal line = std::max(1.0, 0.7 / scale);
+    const qreal line = outlineWidthAt(scale);
     const QColor ink = body.lightness() < 80 ? QColor(0x9a9aa8) : inkFor(body);
     const QBrush shade =
         linearShade(QPointF(-14, 0), QPointF(14, 0), body.lighter(135), body.darker(110));
@@ -162,7 +157,7 @@ void drawDog(QPainter &painter, QPointF ground, qreal scale, Facing facing, cons
              bool howling)
 {
     const BeastUnits units(painter, ground, scale, facing);
-    const qreal line = std::max(1.0, 0.7 / scale);
+    const qreal line = outlineWidthAt(scale);
     const QColor ink = inkFor(coat);
     const QBrush shade =
         linearShade(QPointF(0, -24), QPointF(0, 0), coat.lighter(115), coat.darker(112));

@@ -12,7 +12,6 @@ namespace drawassets::emblems {
 
 namespace {
 
-const QColor kSkinInk(0x6a4022);
 const QColor kWood(0x8a5a2c);
 const QColor kWoodInk(0x3a220c);
 
@@ -120,13 +119,14 @@ void drawHangedMan(QPainter &painter)
                  QColor(0x1a2f5a), 1.2);
     strokeLine(painter, QPointF(40, 84), QPointF(60, 84), QColor(0xe0b040), 2);
 
-    fillCircle(painter, QPointF(50, 110), 8, kSkin, kSkinInk, 1);
-    // Hair falls downward, towards the ground.
-    QPainterPath hair;
-    hair.moveTo(42, 111);
-    hair.cubicTo(42, 124, 58, 124, 58, 111);
-    hair.quadTo(50, 116, 42, 111);
-    fillOutlined(painter, hair, QColor(0xe8c050), QColor(0x7a5a10), 0.8);
+    // The shared head turned upside down, so his hair falls towards the ground.
+    painter.save();
+    painter.translate(50, 110);
+    painter.rotate(180);
+    Look look;
+    look.hair = QColor(0xe8c050);
+    drawHead(painter, standingBody(QPointF(0, 88), 100), look);
+    painter.restore();
 }
 
 void drawHermit(QPainter &painter)

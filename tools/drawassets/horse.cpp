@@ -17,11 +17,6 @@ namespace {
 const QColor kHoof(0x2a2420);
 const QColor kTack(0x5a3418);
 
-QColor inkFor(const QColor &colour)
-{
-    return colour.darker(280);
-}
-
 void drawLeg(QPainter &painter, std::initializer_list<QPointF> joints, const QColor &coat,
              qreal line)
 {
@@ -77,7 +72,7 @@ Horse drawHorse(QPainter &painter, QPointF ground, qreal scale, const HorseLook 
     painter.save();
     painter.translate(ground);
     painter.scale(scale, scale);
-    const qreal line = std::max(1.0, 0.7 / scale);
+    const qreal line = outlineWidthAt(scale);
     const QColor farCoat = look.coat.darker(125);
 
     drawLeg(painter, {QPointF(-18, -30), QPointF(-19, -14), QPointF(-18, -1.5)}, farCoat, line);
