@@ -65,14 +65,14 @@ void drawCrayfish(QPainter &painter, QPointF tail)
 // A water jug tipped in a hand already drawn, its stream falling to the ground.
 void pourFrom(QPainter &painter, QPointF hand, qreal side, QPointF landing)
 {
-    const qreal tilt = side > 0 ? 125 : -125;
-    const QPointF mouth = hand + QPointF(side * 7, 6);
+    const qreal tilt = side > 0 ? 110 : -110;
+    const QPointF mouth = hand + QPointF(side * 10, 3);
     QPainterPath stream;
     stream.moveTo(mouth);
     stream.cubicTo(mouth + QPointF(side * 6, 2), landing + QPointF(0, -16), landing);
     strokePath(painter, stream, QColor(0x2a6ab8), 3.4);
     strokePath(painter, stream, QColor(0xa8dcff), 2);
-    drawJug(painter, mouth, 16, tilt, QColor(0xe8a040));
+    drawJug(painter, mouth, 15, tilt, QColor(0xd8743a));
 }
 
 void drawSunWithFace(QPainter &painter, QPointF sun, qreal radius)
@@ -141,12 +141,13 @@ void drawStar(QPainter &painter)
     const Body body = kneelingBody(QPointF(40, 122), 0.92);
     Look look;
     look.robe = QColor(0xdfe8f6);
+    look.sleeve = kSkin; // bare arms
     look.hair = QColor(0xe0a838);
     look.hairStyle = Hair::Long;
     drawBody(painter, body, look);
 
-    const QPointF left = body.map(QPointF(-22, -42));
-    const QPointF right = body.map(QPointF(24, -40));
+    const QPointF left = body.map(QPointF(-23, -36));
+    const QPointF right = body.map(QPointF(23, -36));
     drawArm(painter, body, Side::Left, left, look);
     drawArm(painter, body, Side::Right, right, look);
     pourFrom(painter, left, -1, QPointF(12, 118));
