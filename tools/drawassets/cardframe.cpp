@@ -12,7 +12,7 @@ namespace {
 
 constexpr qreal kBand = 6; // width of the frame band
 const QRectF kPanel(kBand, kBand, kCardWidth - 2 * kBand, kCardHeight - 2 * kBand);
-const QRectF kBanner(12, 215, 118, 25);
+const QRectF kBanner(10, 215, 122, 25);
 const QRectF kNumeralPlate(41, 11, 60, 22);
 
 void drawPlate(QPainter &painter, const CardStyle &style, const QRectF &plate)
@@ -64,8 +64,7 @@ bool drawNameBanner(QPainter &painter, const CardStyle &style, const QString &na
 {
     painter.save();
     drawPlate(painter, style, kBanner);
-    const bool fits =
-        drawFittedText(painter, kBanner.adjusted(5, 1, -5, -1), name, style.bannerText, 13, 9);
+    const bool fits = drawCaption(painter, kBanner.adjusted(4, 1, -4, -1), name, style.bannerText);
     painter.restore();
     return fits;
 }

@@ -72,4 +72,11 @@ std::optional<CardIdentity> identifyCard(const QString &name)
     return card;
 }
 
+QString faceTitle(const QString &name)
+{
+    if (name == QLatin1String("Wheel Fortune"))
+        return QStringLiteral("Wheel of Fortune");
+    return name;
+}
+
 } // namespace drawassets

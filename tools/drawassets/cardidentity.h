@@ -26,4 +26,8 @@ struct CardIdentity
 // Empty for a name it does not know, so a renamed card cannot slip through.
 std::optional<CardIdentity> identifyCard(const QString &name);
 
+// The title printed on the card's face: the program's own name for the card,
+// except that the wheel keeps its traditional full title there.
+QString faceTitle(const QString &name);
+
 } // namespace drawassets

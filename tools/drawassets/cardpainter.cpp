@@ -3,8 +3,9 @@
 #include "cardframe.h"
 #include "cardidentity.h"
 #include "cardstyle.h"
-#include "courtemblems.h"
+#include "courtfigures.h"
 #include "majoremblems.h"
+#include "numberscenes.h"
 #include "painthelpers.h"
 #include "piplayout.h"
 #include "romannumeral.h"
@@ -31,19 +32,6 @@ void drawPips(QPainter &painter, const CardIdentity &card, const CardStyle &styl
     }
 }
 
-void drawCourt(QPainter &painter, const CardIdentity &card, const CardStyle &style)
-{
-    const QRectF area = minorPictureRect();
-    const QRectF emblemArea(area.left(), area.top() + 2, area.width(), area.height() * 0.58);
-    drawCourtEmblem(painter, card.rank, emblemArea, style);
-
-    const qreal side = area.height() * 0.35;
-    const QPointF symbolCentre(area.center().x(), area.bottom() - side / 2 - 4);
-    drawSuitSymbol(painter, card.suit,
-                   QRectF(symbolCentre.x() - side / 2, symbolCentre.y() - side / 2, side, side),
-                   style);
-}
-
 } // namespace
 
 CardPicture paintCard(const QString &name)
@@ -65,11 +53,12 @@ CardPicture paintCard(const QString &name)
         fits = drawNumeralPlate(painter, style, romanNumeral(card->majorNumber));
         drawMajorEmblem(painter, card->majorNumber, majorPictureRect());
     } else if (card->rank <= 10) {
-        drawPips(painter, *card, style);
+        if (!drawNumberScene(painter, *card, minorPictureRect(), style))
+            drawPips(painter, *card, style);
     } else {
-        drawCourt(painter, *card, style);
+        drawCourtFigure(painter, *card, minorPictureRect(), style);
     }
-    fits = drawNameBanner(painter, style, name) && fits;
+    fits = drawNameBanner(painter, style, faceTitle(name)) && fits;
     picture.textFits = fits;
     return picture;
 }

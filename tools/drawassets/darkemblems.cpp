@@ -1,6 +1,10 @@
 #include "majoremblemparts.h"
 
+#include "emblemprops.h"
+#include "headwear.h"
+#include "horse.h"
 #include "painthelpers.h"
+#include "person.h"
 #include "shapes.h"
 
 #include <QPainter>
@@ -11,175 +15,75 @@ namespace drawassets::emblems {
 namespace {
 
 const QColor kBone(0xeee6d2);
-const QColor kBoneInk(0x2e281e);
 
-// Mirrors a path drawn for the left side onto the right, about x = 50.
-QPainterPath mirrored(const QPainterPath &left)
+// Someone thrown from the tower, turning in the air with arms flung out.
+void drawFallingFigure(QPainter &painter, QPointF centre, qreal turn, const QColor &robe,
+                       bool crowned)
 {
-    QTransform flip;
-    flip.translate(100, 0);
-    flip.scale(-1, 1);
-    return flip.map(left);
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(turn);
+    Body body = standingBody(QPointF(0, 17), 36);
+    body.leftFoot = QPointF(-12, -4);
+    body.rightFoot = QPointF(8, 0);
+    Look look;
+    look.robe = robe;
+    look.trim = QColor(0xe8bf3a);
+    look.garment = Garment::Tunic;
+    look.legs = robe.darker(140);
+    look.hair = QColor(0x5a3a1a);
+    drawBody(painter, body, look);
+    if (crowned)
+        drawHeadwear(painter, body, Headwear::QueenCrown, QColor(0xc0302a));
+    drawArm(painter, body, Side::Left, body.map(QPointF(-26, -92)), look);
+    drawArm(painter, body, Side::Right, body.map(QPointF(27, -84)), look);
+    painter.restore();
 }
 
 } // namespace
 
 void drawDeath(QPainter &painter)
 {
-    // Scythe behind a grinning skull.
-    strokeOutlinedLine(painter, QPointF(26, 138), QPointF(64, 10), QColor(0x7a5030),
-                       QColor(0x1e1008), 4, 1.1);
-    QPainterPath blade;
-    blade.moveTo(64, 10);
-    blade.cubicTo(44, -2, 14, 4, 2, 30);
-    blade.cubicTo(18, 14, 42, 12, 62, 22);
-    blade.closeSubpath();
-    fillOutlined(painter, blade,
-                 linearShade(QPointF(0, 4), QPointF(0, 30), QColor(0xf4f6fa), QColor(0x808a98)),
-                 QColor(0x22262e), 1.3);
+    // A skeleton in black armour rides a white horse, bearing a black banner
+    // with a white rose.
+    QPainterPath ground;
+    ground.moveTo(0, 140);
+    ground.lineTo(0, 124);
+    ground.cubicTo(30, 120, 70, 120, 100, 124);
+    ground.lineTo(100, 140);
+    ground.closeSubpath();
+    fillOutlined(painter, ground,
+                 linearShade(QPointF(0, 120), QPointF(0, 140), QColor(0x4a5a4a), QColor(0x1a221a)),
+                 QColor(0x0a100a), 1);
 
-    QPainterPath skull;
-    skull.addEllipse(QPointF(56, 78), 23, 23);
-    skull.addRoundedRect(QRectF(42, 86, 28, 24), 7, 7);
-    skull = mergedOutline(skull);
-    fillOutlined(painter, skull,
-                 radialShade(QPointF(56, 82), 30, QColor(0xfffbf0), QColor(0xc8bca0)), kBoneInk,
-                 1.6);
+    const Horse horse =
+        drawHorse(painter, QPointF(56, 134), 0.86,
+                  {QColor(0xf2f0ea), QColor(0xb8b0a0), QColor(0x2a2a32), QColor(0xc0c0c8)});
+    const Body body = ridingBody(horse.saddle, 0.86);
+    Look look;
+    look.robe = QColor(0x2a2a32);
+    look.trim = QColor(0x9a9aa8);
+    look.legs = QColor(0x3a3a44);
+    look.skin = kBone;
+    look.skull = true;
+    look.hairStyle = Hair::Bald;
+    drawBody(painter, body, look);
+    drawHeadwear(painter, body, Headwear::Helmet, QColor(0xc02020));
 
-    for (const qreal x : {46.0, 66.0}) {
-        QPainterPath socket;
-        socket.addEllipse(QPointF(x, 82), 6.5, 7.5);
-        fillOutlined(painter, socket, QColor(0x1a1410), kBoneInk, 0.6);
-    }
-    QPainterPath nose;
-    nose.moveTo(56, 90);
-    nose.lineTo(52, 98);
-    nose.lineTo(60, 98);
-    nose.closeSubpath();
-    fillOutlined(painter, nose, QColor(0x1a1410), kBoneInk, 0.6);
-
-    QPainterPath teeth;
-    teeth.moveTo(45, 103);
-    teeth.lineTo(67, 103);
-    for (qreal x = 48; x <= 64; x += 4) {
-        teeth.moveTo(x, 100);
-        teeth.lineTo(x, 108);
-    }
-    strokePath(painter, teeth, kBoneInk, 1.2);
-}
-
-void drawDevil(QPainter &painter)
-{
-    // Horned, bat-winged head above the block the chains hang from.
-    QPainterPath wing;
-    wing.moveTo(44, 62);
-    wing.cubicTo(32, 40, 16, 30, 2, 24);
-    wing.quadTo(8, 38, 5, 52);
-    wing.quadTo(13, 51, 15, 62);
-    wing.quadTo(23, 59, 27, 70);
-    wing.quadTo(35, 66, 44, 76);
-    wing.closeSubpath();
-    const QColor wingFill(0x3a1f4a);
-    const QColor wingEdge(0xa07ac0);
-    fillOutlined(painter, wing, wingFill, wingEdge, 1.2);
-    fillOutlined(painter, mirrored(wing), wingFill, wingEdge, 1.2);
-    QPainterPath ribs;
-    ribs.moveTo(40, 62);
-    ribs.lineTo(5, 52);
-    ribs.moveTo(40, 64);
-    ribs.lineTo(15, 62);
-    ribs.moveTo(41, 68);
-    ribs.lineTo(27, 70);
-    strokePath(painter, ribs, wingEdge, 0.8);
-    strokePath(painter, mirrored(ribs), wingEdge, 0.8);
-
-    QPainterPath horn;
-    horn.moveTo(38, 46);
-    horn.cubicTo(28, 36, 22, 20, 28, 4);
-    horn.cubicTo(30, 20, 38, 32, 47, 40);
-    horn.closeSubpath();
-    const QLinearGradient ivory =
-        linearShade(QPointF(0, 4), QPointF(0, 46), QColor(0xfff8e8), QColor(0xb8a078));
-    fillOutlined(painter, horn, ivory, QColor(0x3a2a10), 1.2);
-    fillOutlined(painter, mirrored(horn), ivory, QColor(0x3a2a10), 1.2);
-
-    const QColor flesh(0xb02a22);
-    const QColor fleshInk(0x2a0606);
-    QPainterPath ear;
-    ear.moveTo(36, 54);
-    ear.lineTo(22, 48);
-    ear.lineTo(35, 64);
-    ear.closeSubpath();
-    fillOutlined(painter, ear, flesh.darker(120), fleshInk, 1);
-    fillOutlined(painter, mirrored(ear), flesh.darker(120), fleshInk, 1);
-
-    QPainterPath head;
-    head.moveTo(35, 50);
-    head.quadTo(50, 34, 65, 50);
-    head.quadTo(69, 70, 58, 86);
-    head.quadTo(54, 94, 50, 104);
-    head.quadTo(46, 94, 42, 86);
-    head.quadTo(31, 70, 35, 50);
-    head.closeSubpath();
-    fillOutlined(painter, head,
-                 radialShade(QPointF(50, 64), 30, QColor(0xe0503a), QColor(0x6a1010)), fleshInk,
-                 1.4);
-    // The beard: a dark point under the chin.
-    QPainterPath beard;
-    beard.moveTo(44, 88);
-    beard.quadTo(50, 92, 56, 88);
-    beard.lineTo(50, 106);
-    beard.closeSubpath();
-    fillOutlined(painter, beard, QColor(0x2a0a0a), fleshInk, 0.8);
-
-    QPainterPath eye;
-    eye.moveTo(39, 60);
-    eye.lineTo(47, 64);
-    eye.lineTo(40, 66);
-    eye.closeSubpath();
-    fillOutlined(painter, eye, QColor(0xffe040), fleshInk, 0.8);
-    fillOutlined(painter, mirrored(eye), QColor(0xffe040), fleshInk, 0.8);
-    QPainterPath brows;
-    brows.moveTo(37, 55);
-    brows.lineTo(48, 60);
-    brows.moveTo(63, 55);
-    brows.lineTo(52, 60);
-    strokePath(painter, brows, fleshInk, 2);
-    QPainterPath mouth;
-    mouth.moveTo(42, 78);
-    mouth.quadTo(50, 84, 58, 78);
-    strokePath(painter, mouth, fleshInk, 1.6);
-    for (const qreal x : {45.0, 55.0}) {
-        QPainterPath fang;
-        fang.moveTo(x - 1.6, 80);
-        fang.lineTo(x + 1.6, 80);
-        fang.lineTo(x, 85);
-        fang.closeSubpath();
-        fillOutlined(painter, fang, Qt::white, fleshInk, 0.5);
-    }
-
-    QPainterPath block;
-    block.addRect(QRectF(34, 114, 32, 24));
-    fillOutlined(painter, block,
-                 linearShade(QPointF(0, 114), QPointF(0, 138), QColor(0x5a5a66), QColor(0x26262e)),
-                 QColor(0x0a0a0e), 1.2);
-    const QColor link(0xc0c4cc);
-    for (const qreal side : {-1.0, 1.0}) {
-        for (int i = 0; i < 5; ++i) {
-            const QPointF at(50 + side * (20 + i * 6), 118 + i * i * 0.9);
-            painter.save();
-            painter.setPen(QPen(link, 1.4));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(at, i % 2 ? 1.6 : 3.2, i % 2 ? 3 : 1.8);
-            painter.restore();
-        }
-    }
-    fillCircle(painter, QPointF(50, 118), 3, Qt::NoBrush, link, 1.4);
+    const QPointF reinHand = body.map(QPointF(0, -8));
+    strokeLine(painter, reinHand, horse.bit, QColor(0x5a3418), 1.1);
+    const QPointF hand = body.map(QPointF(-24, -30));
+    const QPointF rose = drawFlag(painter, hand + QPointF(-1, 16), QPointF(hand.x() - 4, 8),
+                                  QSizeF(30, 20), 1, QColor(0x1a1a20));
+    drawRose(painter, rose, 4.2);
+    drawArm(painter, body, Side::Right, reinHand, look);
+    drawArm(painter, body, Side::Left, hand, look);
 }
 
 void drawTower(QPainter &painter)
 {
-    // Lightning strikes the tower, knocks its crown off and sets it ablaze.
+    // Lightning strikes the tower, knocks its crown off and sets it ablaze;
+    // two people fall headlong from it.
     const QColor storm(0x454a5e);
     fillOutlined(painter, cloudPath(QPointF(22, 8), 40, 14), storm, QColor(0x22252f), 1);
     fillOutlined(painter, cloudPath(QPointF(82, 6), 30, 12), storm, QColor(0x22252f), 1);
@@ -270,8 +174,10 @@ void drawTower(QPainter &painter)
     drawGlow(painter, QPointF(26, 24), 26, QColor(0xfff2a0));
     fillOutlined(painter, bolt, QColor(0xfff27a), QColor(0xd06a00), 1);
 
-    for (const QPointF &spark : {QPointF(20, 60), QPointF(80, 62), QPointF(16, 92), QPointF(86, 96),
-                                 QPointF(24, 116), QPointF(78, 84)})
+    drawFallingFigure(painter, QPointF(16, 84), 200, QColor(0xc0302a), true);
+    drawFallingFigure(painter, QPointF(85, 98), 150, QColor(0x3a62b0), false);
+    for (const QPointF &spark :
+         {QPointF(20, 60), QPointF(80, 62), QPointF(24, 118), QPointF(78, 122)})
         fillOutlined(painter, dropPath(spark, 1.8), QColor(0xffd84a), QColor(0x8a5000), 0.5);
 }
 

@@ -1,6 +1,7 @@
 #include "majoremblemparts.h"
 
 #include "painthelpers.h"
+#include "person.h"
 #include "shapes.h"
 
 #include <QPainter>
@@ -11,116 +12,10 @@ namespace drawassets::emblems {
 
 namespace {
 
-const QColor kSkin(0xf1c9a0);
-const QColor kSkinInk(0x6a4022);
 const QColor kWood(0x8a5a2c);
 const QColor kWoodInk(0x3a220c);
 
-void drawRose(QPainter &painter, QPointF centre, qreal radius)
-{
-    for (int i = 0; i < 5; ++i) {
-        const qreal angle = qDegreesToRadians(-90.0 + 72 * i);
-        const QPointF petal = centre + QPointF(qCos(angle), qSin(angle)) * radius * 0.75;
-        fillCircle(painter, petal, radius * 0.62, QColor(0xfbfbf4), QColor(0x8a8a80), 0.6);
-    }
-    fillCircle(painter, centre, radius * 0.38, QColor(0xf3d35a), QColor(0x8a6a10), 0.5);
-}
-
-// A simple standing figure seen from the front, its inner arm raised.
-void drawStandingFigure(QPainter &painter, qreal x, const QColor &clothes, const QColor &hair,
-                        bool longHair, bool raisesRight)
-{
-    const qreal reach = raisesRight ? 1 : -1;
-    if (longHair) {
-        QPainterPath locks;
-        locks.addRoundedRect(QRectF(x - 10, 68, 20, 26), 8, 8);
-        fillOutlined(painter, locks, hair, hair.darker(160), 1);
-    }
-    strokeOutlinedLine(painter, QPointF(x + 8 * reach, 92), QPointF(x + 19 * reach, 72), kSkin,
-                       kSkinInk, 4, 0.9);
-    QPainterPath body;
-    body.moveTo(x - 13, 136);
-    body.lineTo(x - 9, 94);
-    body.quadTo(x, 84, x + 9, 94);
-    body.lineTo(x + 13, 136);
-    body.closeSubpath();
-    fillOutlined(painter, body,
-                 linearShade(QPointF(x - 13, 0), QPointF(x + 13, 0), clothes.lighter(130),
-                             clothes.darker(115)),
-                 clothes.darker(200), 1.2);
-    fillCircle(painter, QPointF(x, 78), 8, kSkin, kSkinInk, 1);
-    QPainterPath fringe;
-    fringe.moveTo(x - 8.5, 78);
-    fringe.cubicTo(x - 9, 66, x + 9, 66, x + 8.5, 78);
-    fringe.quadTo(x, 71, x - 8.5, 78);
-    fillOutlined(painter, fringe, hair, hair.darker(160), 0.8);
-}
-
 } // namespace
-
-void drawFool(QPainter &painter)
-{
-    // Bright sun over the edge of a cliff, a travelling bundle on its stick.
-    const QPointF sun(78, 24);
-    drawGlow(painter, sun, 30, QColor(0xffe08a));
-    for (int i = 0; i < 12; ++i) {
-        const qreal angle = qDegreesToRadians(30.0 * i);
-        const QPointF direction(qCos(angle), qSin(angle));
-        strokeLine(painter, sun + direction * 14, sun + direction * 20, QColor(0xffd54a), 2);
-    }
-    fillCircle(painter, sun, 11, radialShade(sun, 11, QColor(0xfff6b0), QColor(0xf5b821)),
-               QColor(0xa86a00), 1);
-
-    QPainterPath peaks;
-    peaks.moveTo(50, 140);
-    peaks.lineTo(50, 116);
-    peaks.lineTo(66, 98);
-    peaks.lineTo(76, 110);
-    peaks.lineTo(88, 92);
-    peaks.lineTo(100, 106);
-    peaks.lineTo(100, 140);
-    peaks.closeSubpath();
-    fillOutlined(painter, peaks,
-                 linearShade(QPointF(0, 92), QPointF(0, 140), QColor(0xdfe7f7), QColor(0x6f84b8)),
-                 QColor(0x3a4a78), 1);
-
-    QPainterPath cliff;
-    cliff.moveTo(0, 140);
-    cliff.lineTo(0, 96);
-    cliff.cubicTo(14, 90, 30, 94, 44, 92);
-    cliff.lineTo(58, 94);
-    cliff.lineTo(62, 102);
-    cliff.lineTo(55, 112);
-    cliff.lineTo(61, 124);
-    cliff.lineTo(53, 140);
-    cliff.closeSubpath();
-    fillOutlined(painter, cliff,
-                 linearShade(QPointF(0, 90), QPointF(0, 140), QColor(0xa07a4c), QColor(0x4d3520)),
-                 QColor(0x24180c), 1.4);
-    QPainterPath grass;
-    grass.moveTo(0, 96);
-    grass.cubicTo(14, 90, 30, 94, 44, 92);
-    grass.lineTo(58, 94);
-    strokePath(painter, grass, QColor(0x5aa83c), 3);
-    drawRose(painter, QPointF(14, 86), 4);
-
-    strokeOutlinedLine(painter, QPointF(28, 93), QPointF(64, 34), QColor(0xb07838), kWoodInk, 3,
-                       0.9);
-    QPainterPath bundle;
-    bundle.moveTo(63, 36);
-    bundle.cubicTo(80, 40, 80, 64, 67, 66);
-    bundle.cubicTo(54, 66, 50, 46, 63, 36);
-    bundle.closeSubpath();
-    fillOutlined(painter, bundle,
-                 radialShade(QPointF(67, 52), 16, QColor(0xf06a50), QColor(0xa02418)),
-                 QColor(0x4a0c06), 1.3);
-    // Stitching on the cloth.
-    QPainterPath seam;
-    seam.moveTo(60, 50);
-    seam.quadTo(68, 56, 76, 50);
-    strokePath(painter, seam, QColor(0xffd08a), 1);
-    fillCircle(painter, QPointF(63, 37), 3, QColor(0xf2c744), QColor(0x6a4a00), 0.8);
-}
 
 void drawLovers(QPainter &painter)
 {
@@ -141,8 +36,21 @@ void drawLovers(QPainter &painter)
     shine.addEllipse(QPointF(40, 32), 3.5, 5);
     fillOutlined(painter, shine, QColor(255, 255, 255, 170), Qt::transparent, 0);
 
-    drawStandingFigure(painter, 26, QColor(0xd9708f), QColor(0xb8742a), true, true);
-    drawStandingFigure(painter, 74, QColor(0x4f82d0), QColor(0x5a3a1a), false, false);
+    // Each reaches up towards the heart with the inner hand.
+    for (const bool woman : {true, false}) {
+        const Body body = standingBody(QPointF(woman ? 26 : 74, 136), 66);
+        Look look;
+        look.robe = woman ? QColor(0xd9708f) : QColor(0x4f82d0);
+        look.trim = QColor(0xf2c744);
+        look.hair = woman ? QColor(0xb8742a) : QColor(0x5a3a1a);
+        look.hairStyle = woman ? Hair::Long : Hair::Short;
+        drawBody(painter, body, look);
+        const Side inner = woman ? Side::Right : Side::Left;
+        const Side outer = woman ? Side::Left : Side::Right;
+        const qreal toward = woman ? 1 : -1;
+        drawArm(painter, body, outer, body.map(QPointF(-toward * 15, -46)), look);
+        drawArm(painter, body, inner, body.map(QPointF(toward * 22, -100)), look);
+    }
 }
 
 void drawHangedMan(QPainter &painter)
@@ -211,13 +119,14 @@ void drawHangedMan(QPainter &painter)
                  QColor(0x1a2f5a), 1.2);
     strokeLine(painter, QPointF(40, 84), QPointF(60, 84), QColor(0xe0b040), 2);
 
-    fillCircle(painter, QPointF(50, 110), 8, kSkin, kSkinInk, 1);
-    // Hair falls downward, towards the ground.
-    QPainterPath hair;
-    hair.moveTo(42, 111);
-    hair.cubicTo(42, 124, 58, 124, 58, 111);
-    hair.quadTo(50, 116, 42, 111);
-    fillOutlined(painter, hair, QColor(0xe8c050), QColor(0x7a5a10), 0.8);
+    // The shared head turned upside down, so his hair falls towards the ground.
+    painter.save();
+    painter.translate(50, 110);
+    painter.rotate(180);
+    Look look;
+    look.hair = QColor(0xe8c050);
+    drawHead(painter, standingBody(QPointF(0, 88), 100), look);
+    painter.restore();
 }
 
 void drawHermit(QPainter &painter)

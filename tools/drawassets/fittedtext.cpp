@@ -8,7 +8,12 @@ namespace drawassets {
 
 namespace {
 
-QFont cardFont(int pixelSize, QFont::Stretch stretch)
+// A little under the condensed face's own width, so that the longest names
+// fit the banner at the common size.
+constexpr int kCaptionStretch = 82;
+constexpr int kCaptionPixelSize = 12;
+
+QFont cardFont(int pixelSize, int stretch)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
@@ -39,6 +44,19 @@ bool drawFittedText(QPainter &painter, const QRectF &box, const QString &text, c
         }
     }
     return false;
+}
+
+bool drawCaption(QPainter &painter, const QRectF &box, const QString &text, const QColor &colour)
+{
+    const QFont font = cardFont(kCaptionPixelSize, kCaptionStretch);
+    if (QFontMetricsF(font).horizontalAdvance(text) > box.width())
+        return false;
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(box, Qt::AlignCenter, text);
+    painter.restore();
+    return true;
 }
 
 } // namespace drawassets

@@ -14,4 +14,9 @@ namespace drawassets {
 bool drawFittedText(QPainter &painter, const QRectF &box, const QString &text, const QColor &colour,
                     int largestPixelSize, int smallestPixelSize);
 
+// Draws a card's name centred in the box in the one size and face every card
+// shares: a condensed bold narrow enough for the longest name. Returns false
+// when the text is wider than the box.
+bool drawCaption(QPainter &painter, const QRectF &box, const QString &text, const QColor &colour);
+
 } // namespace drawassets

@@ -6,35 +6,45 @@ class QPainter;
 // drawMajorEmblem, so coordinates below are in those units.
 namespace drawassets::emblems {
 
-// figureemblems.cpp: people and what they carry
+// openingemblems.cpp: the traveller and the conjurer
 void drawFool(QPainter &painter);
+void drawMagician(QPainter &painter);
+
+// figureemblems.cpp: people and what they carry
 void drawLovers(QPainter &painter);
 void drawHangedMan(QPainter &painter);
 void drawHermit(QPainter &painter);
 
-// royalemblems.cpp: thrones, crowns and the priestly cards
-void drawMagician(QPainter &painter);
-void drawHighPriestess(QPainter &painter);
+// royalemblems.cpp: the two crowned rulers on their thrones
 void drawEmpress(QPainter &painter);
 void drawEmperor(QPainter &painter);
-void drawHierophant(QPainter &painter);
 
-// objectemblems.cpp: things and beasts
+// priestlyemblems.cpp: the seated figures between pillars
+void drawHighPriestess(QPainter &painter);
+void drawHierophant(QPainter &painter);
+void drawJustice(QPainter &painter);
+
+// beastemblems.cpp: people with the beasts they master
 void drawChariot(QPainter &painter);
 void drawStrength(QPainter &painter);
+
+// objectemblems.cpp: the wheel and the mixing cups
 void drawWheel(QPainter &painter);
-void drawJustice(QPainter &painter);
 void drawTemperance(QPainter &painter);
 
-// darkemblems.cpp: the grim cards
+// darkemblems.cpp: the rider and the falling tower
 void drawDeath(QPainter &painter);
-void drawDevil(QPainter &painter);
 void drawTower(QPainter &painter);
 
-// skyemblems.cpp: lights of the sky and the last cards
+// devilemblem.cpp: the devil and his chained pair
+void drawDevil(QPainter &painter);
+
+// skyemblems.cpp: the lights of the sky
 void drawStar(QPainter &painter);
 void drawMoon(QPainter &painter);
 void drawSun(QPainter &painter);
+
+// lastemblems.cpp: the last two cards
 void drawJudgement(QPainter &painter);
 void drawWorld(QPainter &painter);
 

@@ -17,136 +17,7 @@ const QColor kGold(0xf0c040);
 const QColor kGoldLight(0xfff3b0);
 const QColor kGoldInk(0x5a3c00);
 
-QPointF onCircle(QPointF centre, qreal radius, qreal degrees)
-{
-    const qreal radians = qDegreesToRadians(degrees);
-    return centre + QPointF(qCos(radians), qSin(radians)) * radius;
-}
-
-void drawSpokedWheel(QPainter &painter, QPointF centre, qreal radius, int spokes, qreal rimWidth)
-{
-    for (int i = 0; i < spokes; ++i) {
-        const qreal angle = 360.0 / spokes * i;
-        strokeOutlinedLine(painter, centre, onCircle(centre, radius - rimWidth / 2, angle), kGold,
-                           kGoldInk, rimWidth * 0.4, 0.8);
-    }
-    fillOutlined(painter, ringPath(centre, radius, radius - rimWidth),
-                 radialShade(centre, radius, kGoldLight, kGold.darker(115)), kGoldInk, 1.2);
-    fillCircle(painter, centre, rimWidth * 0.8, radialShade(centre, rimWidth, kGoldLight, kGold),
-               kGoldInk, 1);
-}
-
 } // namespace
-
-void drawChariot(QPainter &painter)
-{
-    // War chariot seen from the side under its starry canopy.
-    const QColor canopy(0x5b8ee6);
-    QPainterPath poles;
-    poles.moveTo(26, 30);
-    poles.lineTo(26, 66);
-    poles.moveTo(70, 30);
-    poles.lineTo(70, 66);
-    strokePath(painter, poles, kGoldInk, 3.6);
-    strokePath(painter, poles, kGold, 2.2);
-
-    QPainterPath roof;
-    roof.moveTo(16, 32);
-    roof.lineTo(80, 32);
-    roof.lineTo(74, 20);
-    roof.lineTo(22, 20);
-    roof.closeSubpath();
-    for (qreal x = 19; x <= 77; x += 6.5)
-        roof.addEllipse(QPointF(x, 32), 3.3, 3.3);
-    fillOutlined(
-        painter, mergedOutline(roof),
-        linearShade(QPointF(0, 20), QPointF(0, 36), canopy.lighter(125), canopy.darker(120)),
-        QColor(0x14285a), 1.2);
-    for (const QPointF &at : {QPointF(32, 26), QPointF(48, 26), QPointF(64, 26)})
-        fillOutlined(painter, starPath(at, 3.6, 1.5, 6), Qt::white, Qt::transparent, 0);
-
-    QPainterPath shaft;
-    shaft.moveTo(74, 96);
-    shaft.quadTo(88, 92, 99, 80);
-    strokePath(painter, shaft, QColor(0x2a1408), 4.4);
-    strokePath(painter, shaft, QColor(0x9a6a34), 2.8);
-
-    QPainterPath body;
-    body.moveTo(18, 62);
-    body.lineTo(72, 62);
-    body.cubicTo(86, 64, 88, 90, 78, 100);
-    body.lineTo(18, 100);
-    body.closeSubpath();
-    fillOutlined(painter, body,
-                 linearShade(QPointF(0, 62), QPointF(0, 100), QColor(0xe0604a), QColor(0x8a2418)),
-                 QColor(0x3a0a04), 1.6);
-    strokeLine(painter, QPointF(19, 67), QPointF(76, 67), kGold, 2.2);
-
-    // Winged disc on the chariot's side.
-    const QPointF disc(46, 82);
-    for (const qreal side : {-1.0, 1.0}) {
-        QPainterPath wing;
-        wing.moveTo(disc + QPointF(side * 4, -1));
-        wing.quadTo(disc + QPointF(side * 14, -10), disc + QPointF(side * 20, -6));
-        wing.quadTo(disc + QPointF(side * 14, 0), disc + QPointF(side * 4, 3));
-        wing.closeSubpath();
-        fillOutlined(painter, wing, kGold, kGoldInk, 0.8);
-    }
-    fillCircle(painter, disc, 4.5, radialShade(disc, 5, kGoldLight, kGold), kGoldInk, 0.8);
-
-    drawSpokedWheel(painter, QPointF(42, 106), 22, 8, 5);
-}
-
-void drawStrength(QPainter &painter)
-{
-    // A lion's head, mane and all, tame and looking straight out.
-    const QPointF centre(50, 72);
-    const QColor maneInk(0x3a1606);
-    fillOutlined(painter, starPath(centre, 44, 33, 20, -90),
-                 radialShade(centre, 46, QColor(0xe8903a), QColor(0x7a3410)), maneInk, 1.4);
-    fillOutlined(painter, starPath(centre, 36, 28, 16, -79),
-                 radialShade(centre, 38, QColor(0xf0a850), QColor(0xa44a16)), maneInk, 1);
-
-    const QColor fur(0xe8b860);
-    const QColor furDark(0xc88a38);
-    fillCircle(painter, QPointF(31, 46), 7, fur, maneInk, 1.2);
-    fillCircle(painter, QPointF(69, 46), 7, fur, maneInk, 1.2);
-    fillCircle(painter, QPointF(31, 46), 3.4, furDark.darker(130), maneInk, 0);
-    fillCircle(painter, QPointF(69, 46), 3.4, furDark.darker(130), maneInk, 0);
-
-    QPainterPath face;
-    face.addEllipse(QPointF(50, 76), 24, 27);
-    fillOutlined(painter, face, radialShade(QPointF(50, 76), 28, QColor(0xf6d290), furDark),
-                 maneInk, 1.4);
-
-    for (const qreal side : {-1.0, 1.0}) {
-        const QPointF eye(50 + side * 10, 68);
-        QPainterPath iris;
-        iris.addEllipse(eye, 4.5, 3.4);
-        fillOutlined(painter, iris, QColor(0xe0a020), maneInk, 1);
-        fillCircle(painter, eye, 1.8, QColor(0x1a0c04), QColor(0x1a0c04), 0);
-    }
-
-    fillCircle(painter, QPointF(44, 91), 7.5, QColor(0xfaeccc), QColor(0xb08a50), 0.8);
-    fillCircle(painter, QPointF(56, 91), 7.5, QColor(0xfaeccc), QColor(0xb08a50), 0.8);
-    QPainterPath nose;
-    nose.moveTo(43, 80);
-    nose.lineTo(57, 80);
-    nose.quadTo(54, 88, 50, 89);
-    nose.quadTo(46, 88, 43, 80);
-    nose.closeSubpath();
-    fillOutlined(painter, nose, QColor(0x6a3a28), QColor(0x2a140a), 1);
-    QPainterPath mouth;
-    mouth.moveTo(50, 89);
-    mouth.lineTo(50, 94);
-    mouth.quadTo(46, 98, 42, 95);
-    mouth.moveTo(50, 94);
-    mouth.quadTo(54, 98, 58, 95);
-    strokePath(painter, mouth, QColor(0x2a140a), 1.4);
-    for (const QPointF &whisker :
-         {QPointF(40, 90), QPointF(41, 94), QPointF(60, 90), QPointF(59, 94)})
-        fillCircle(painter, whisker, 0.9, QColor(0x6a4a2a), Qt::transparent, 0);
-}
 
 void drawWheel(QPainter &painter)
 {
@@ -166,7 +37,7 @@ void drawWheel(QPainter &painter)
     painter.restore();
     for (int i = 0; i < 8; ++i) {
         const qreal angle = 45.0 * i;
-        strokeLine(painter, onCircle(centre, 6, angle), onCircle(centre, 32, angle),
+        strokeLine(painter, pointOnCircle(centre, 6, angle), pointOnCircle(centre, 32, angle),
                    QColor(0x7a3a0a), 3);
     }
     fillOutlined(painter, ringPath(centre, 44, 32),
@@ -180,44 +51,17 @@ void drawWheel(QPainter &painter)
     painter.setPen(QColor(0x3a1a00));
     const QString letters = QStringLiteral("TARO");
     for (int i = 0; i < 4; ++i) {
-        const QPointF at = onCircle(centre, 38, -90 + 90 * i);
+        const QPointF at = pointOnCircle(centre, 38, -90 + 90 * i);
         painter.drawText(QRectF(at.x() - 6, at.y() - 6, 12, 12), Qt::AlignCenter,
                          letters.mid(i, 1));
     }
     painter.restore();
     for (int i = 0; i < 4; ++i)
-        fillCircle(painter, onCircle(centre, 38, -45 + 90 * i), 2, QColor(0x7a3a0a),
+        fillCircle(painter, pointOnCircle(centre, 38, -45 + 90 * i), 2, QColor(0x7a3a0a),
                    Qt::transparent, 0);
 
     fillCircle(painter, centre, 8, radialShade(centre, 8, kGoldLight, kGold), kGoldInk, 1.2);
     fillCircle(painter, centre, 2.5, kGoldInk, kGoldInk, 0);
-}
-
-void drawJustice(QPainter &painter)
-{
-    // Upright sword with a pair of scales hanging from it.
-    drawSword(painter, QRectF(0, 6, 100, 132), QColor(0xb8c2d0), QColor(0xffffff), kGold,
-              QColor(0x22262e));
-
-    const QColor cord(0xe8d8a0);
-    const qreal beamY = 40;
-    for (const qreal x : {14.0, 86.0}) {
-        strokeLine(painter, QPointF(x, beamY), QPointF(x - 11, 80), cord, 1);
-        strokeLine(painter, QPointF(x, beamY), QPointF(x + 11, 80), cord, 1);
-        QPainterPath pan;
-        pan.moveTo(x - 13, 80);
-        pan.lineTo(x + 13, 80);
-        pan.quadTo(x + 10, 92, x, 92);
-        pan.quadTo(x - 10, 92, x - 13, 80);
-        pan.closeSubpath();
-        fillOutlined(painter, pan, linearShade(QPointF(0, 80), QPointF(0, 92), kGoldLight, kGold),
-                     kGoldInk, 1.2);
-    }
-    strokeOutlinedLine(painter, QPointF(12, beamY), QPointF(88, beamY), kGold, kGoldInk, 3, 1);
-    fillCircle(painter, QPointF(50, beamY), 4.5,
-               radialShade(QPointF(50, beamY), 5, kGoldLight, kGold), kGoldInk, 1.2);
-    fillCircle(painter, QPointF(12, beamY), 2.4, kGold, kGoldInk, 1);
-    fillCircle(painter, QPointF(88, beamY), 2.4, kGold, kGoldInk, 1);
 }
 
 void drawTemperance(QPainter &painter)

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace drawassets {
 
 void fillOutlined(QPainter &painter, const QPainterPath &path, const QBrush &fill,
@@ -64,6 +66,23 @@ void drawGlow(QPainter &painter, QPointF centre, qreal radius, QColor colour)
     painter.setBrush(glow);
     painter.drawEllipse(centre, radius, radius);
     painter.restore();
+}
+
+QColor inkFor(const QColor &fill)
+{
+    return fill.darker(270);
+}
+
+qreal outlineWidthAt(qreal scale)
+{
+    return std::max(1.0, 0.7 / scale);
+}
+
+QColor mixColours(const QColor &a, const QColor &b, qreal t)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
+                            a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t);
 }
 
 QLinearGradient linearShade(QPointF from, QPointF to, const QColor &start, const QColor &end)

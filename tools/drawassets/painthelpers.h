@@ -29,6 +29,18 @@ void fillCircle(QPainter &painter, QPointF centre, qreal radius, const QBrush &f
 // Soft halo fading out to nothing, for things that shine.
 void drawGlow(QPainter &painter, QPointF centre, qreal radius, QColor colour);
 
+// The outline colour for a shape filled with the given colour: the same hue,
+// much darker.
+QColor inkFor(const QColor &fill);
+
+// Outline width for a drawing made in its own units and shrunk by `scale`:
+// never under one unit, and never thinner than 0.7 once shrunk, so small
+// figures keep visible outlines.
+qreal outlineWidthAt(qreal scale);
+
+// The colour a share t of the way from a to b.
+QColor mixColours(const QColor &a, const QColor &b, qreal t);
+
 QLinearGradient linearShade(QPointF from, QPointF to, const QColor &start, const QColor &end);
 QRadialGradient radialShade(QPointF centre, qreal radius, const QColor &inner, const QColor &outer);
 

@@ -4,15 +4,11 @@
 
 namespace drawassets {
 
-namespace {
-
-QPointF polar(QPointF centre, qreal radius, qreal degrees)
+QPointF pointOnCircle(QPointF centre, qreal radius, qreal degrees)
 {
     const qreal radians = qDegreesToRadians(degrees);
     return centre + QPointF(radius * qCos(radians), radius * qSin(radians));
 }
-
-} // namespace
 
 QPainterPath starPath(QPointF centre, qreal outerRadius, qreal innerRadius, int points,
                       qreal firstPointAngle)
@@ -21,7 +17,7 @@ QPainterPath starPath(QPointF centre, qreal outerRadius, qreal innerRadius, int 
     const qreal step = 180.0 / points;
     for (int i = 0; i < 2 * points; ++i) {
         const qreal radius = i % 2 == 0 ? outerRadius : innerRadius;
-        const QPointF corner = polar(centre, radius, firstPointAngle + i * step);
+        const QPointF corner = pointOnCircle(centre, radius, firstPointAngle + i * step);
         if (i == 0)
             path.moveTo(corner);
         else
@@ -86,7 +82,8 @@ QPainterPath spiralPath(QPointF centre, qreal outerRadius, qreal innerRadius, qr
     for (int i = 0; i <= steps; ++i) {
         const qreal t = qreal(i) / steps;
         const qreal radius = outerRadius + (innerRadius - outerRadius) * t;
-        const QPointF point = polar(centre, radius, startAngle + direction * 360 * turns * t);
+        const QPointF point =
+            pointOnCircle(centre, radius, startAngle + direction * 360 * turns * t);
         if (i == 0)
             path.moveTo(point);
         else
@@ -97,10 +94,10 @@ QPainterPath spiralPath(QPointF centre, qreal outerRadius, qreal innerRadius, qr
 
 QPainterPath leafPath(QPointF base, qreal length, qreal width, qreal angle)
 {
-    const QPointF tip = polar(base, length, angle);
-    const QPointF middle = polar(base, length / 2, angle);
-    const QPointF left = polar(middle, width, angle - 90);
-    const QPointF right = polar(middle, width, angle + 90);
+    const QPointF tip = pointOnCircle(base, length, angle);
+    const QPointF middle = pointOnCircle(base, length / 2, angle);
+    const QPointF left = pointOnCircle(middle, width, angle - 90);
+    const QPointF right = pointOnCircle(middle, width, angle + 90);
     QPainterPath path;
     path.moveTo(base);
     path.quadTo(left, tip);

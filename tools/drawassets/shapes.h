@@ -9,6 +9,8 @@ namespace drawassets {
 // Outlines shared by the card emblems, coins and icon. Angles are in degrees,
 // measured clockwise on screen from the positive x axis; -90 points up.
 
+QPointF pointOnCircle(QPointF centre, qreal radius, qreal degrees);
+
 QPainterPath starPath(QPointF centre, qreal outerRadius, qreal innerRadius, int points,
                       qreal firstPointAngle = -90);
 

@@ -1,6 +1,11 @@
 #include "majoremblemparts.h"
 
+#include "beasts.h"
+#include "emblemprops.h"
+#include "headwear.h"
+#include "horse.h"
 #include "painthelpers.h"
+#include "person.h"
 #include "shapes.h"
 
 #include <QPainter>
@@ -10,12 +15,6 @@
 namespace drawassets::emblems {
 
 namespace {
-
-QPointF onCircle(QPointF centre, qreal radius, qreal degrees)
-{
-    const qreal radians = qDegreesToRadians(degrees);
-    return centre + QPointF(qCos(radians), qSin(radians)) * radius;
-}
 
 void drawPool(QPainter &painter, QPointF centre, qreal rx, qreal ry)
 {
@@ -44,79 +43,127 @@ void drawSunflower(QPainter &painter, QPointF head)
     fillCircle(painter, head, 3.6, QColor(0x6a3a10), QColor(0x2a1404), 0.6);
 }
 
-void drawRibbonBow(QPainter &painter, QPointF knot)
+// The crayfish crawling up out of the Moon's pool, seen from above.
+void drawCrayfish(QPainter &painter, QPointF tail)
 {
-    const QColor ribbon(0xd8303a);
-    const QColor ribbonInk(0x4a060c);
+    const QColor shell(0xd8582a);
+    const QColor shellInk(0x4a1404);
     for (const qreal side : {-1.0, 1.0}) {
-        QPainterPath loop;
-        loop.moveTo(knot);
-        loop.cubicTo(knot + QPointF(side * 8, -9), knot + QPointF(side * 14, -4),
-                     knot + QPointF(side * 12, 2));
-        loop.cubicTo(knot + QPointF(side * 10, 7), knot + QPointF(side * 5, 4), knot);
-        loop.closeSubpath();
-        fillOutlined(painter, loop, ribbon, ribbonInk, 0.9);
-        QPainterPath tail;
-        tail.moveTo(knot);
-        tail.lineTo(knot + QPointF(side * 6, 11));
-        tail.lineTo(knot + QPointF(side * 3, 10));
-        tail.closeSubpath();
-        fillOutlined(painter, tail, ribbon.darker(115), ribbonInk, 0.8);
+        QPainterPath claw;
+        claw.moveTo(tail + QPointF(side * 2, -9));
+        claw.quadTo(tail + QPointF(side * 7, -12), tail + QPointF(side * 5, -17));
+        strokePath(painter, claw, shellInk, 2.4);
+        strokePath(painter, claw, shell, 1.2);
+        fillOutlined(painter, leafPath(tail + QPointF(side * 5, -16), 4, 1.6, -90 + side * 20),
+                     shell, shellInk, 0.6);
     }
-    fillCircle(painter, knot, 2.6, ribbon.lighter(120), ribbonInk, 0.8);
+    QPainterPath body;
+    body.addEllipse(tail + QPointF(0, -6), 3, 6);
+    fillOutlined(painter, body, shell, shellInk, 0.7);
 }
 
-void drawRisingFigure(QPainter &painter, qreal x, qreal baseY)
+// A water jug tipped in a hand already drawn, its stream falling to the ground.
+void pourFrom(QPainter &painter, QPointF hand, qreal side, QPointF landing)
 {
-    const QColor skin(0xc8ccd8);
-    const QColor ink(0x2a2e3a);
-    QPainterPath arms;
-    arms.moveTo(x - 8, baseY - 26);
-    arms.lineTo(x - 3, baseY - 14);
-    arms.lineTo(x + 3, baseY - 14);
-    arms.lineTo(x + 8, baseY - 26);
-    strokePath(painter, arms, ink, 3.4);
-    strokePath(painter, arms, skin, 2);
-    QPainterPath body;
-    body.addRoundedRect(QRectF(x - 4, baseY - 16, 8, 16), 3, 3);
-    fillOutlined(painter, body, skin, ink, 0.9);
-    fillCircle(painter, QPointF(x, baseY - 19), 3.6, skin, ink, 0.9);
-    QPainterPath coffin;
-    coffin.addRect(QRectF(x - 8, baseY - 4, 16, 7));
-    fillOutlined(painter, coffin, QColor(0x6a4a30), QColor(0x1e120a), 0.9);
+    const qreal tilt = side > 0 ? 110 : -110;
+    const QPointF mouth = hand + QPointF(side * 10, 3);
+    QPainterPath stream;
+    stream.moveTo(mouth);
+    stream.cubicTo(mouth + QPointF(side * 6, 2), landing + QPointF(0, -16), landing);
+    strokePath(painter, stream, QColor(0x2a6ab8), 3.4);
+    strokePath(painter, stream, QColor(0xa8dcff), 2);
+    drawJug(painter, mouth, 15, tilt, QColor(0xd8743a));
+}
+
+void drawSunWithFace(QPainter &painter, QPointF sun, qreal radius)
+{
+    drawGlow(painter, sun, radius * 2, QColor(0xffd050));
+    for (int i = 0; i < 16; ++i) {
+        const qreal angle = 22.5 * i;
+        if (i % 2 == 0) {
+            QPainterPath ray;
+            ray.moveTo(pointOnCircle(sun, radius, angle - 7));
+            ray.lineTo(pointOnCircle(sun, radius * 1.75, angle));
+            ray.lineTo(pointOnCircle(sun, radius, angle + 7));
+            ray.closeSubpath();
+            fillOutlined(painter, ray, QColor(0xffc430), QColor(0xa85a00), 0.8);
+        } else {
+            QPainterPath wave;
+            wave.moveTo(pointOnCircle(sun, radius * 1.04, angle));
+            wave.cubicTo(pointOnCircle(sun, radius * 1.24, angle + 7),
+                         pointOnCircle(sun, radius * 1.4, angle - 7),
+                         pointOnCircle(sun, radius * 1.6, angle));
+            strokePath(painter, wave, QColor(0xa85a00), 2.6);
+            strokePath(painter, wave, QColor(0xffe070), 1.4);
+        }
+    }
+    fillCircle(painter, sun, radius, radialShade(sun, radius, QColor(0xfff8a0), QColor(0xf5a020)),
+               QColor(0xa85a00), 1.2);
+    const qreal u = radius / 25;
+    QPainterPath face;
+    face.moveTo(sun + QPointF(-11, -4) * u);
+    face.quadTo(sun + QPointF(-8, -8) * u, sun + QPointF(-5, -4) * u);
+    face.moveTo(sun + QPointF(5, -4) * u);
+    face.quadTo(sun + QPointF(8, -8) * u, sun + QPointF(11, -4) * u);
+    face.moveTo(sun + QPointF(-10, 7) * u);
+    face.quadTo(sun + QPointF(0, 15) * u, sun + QPointF(10, 7) * u);
+    strokePath(painter, face, QColor(0x8a4000), 1.5);
 }
 
 } // namespace
 
 void drawStar(QPainter &painter)
 {
-    // One great eight-pointed star, seven small ones round it, still water below.
-    drawPool(painter, QPointF(50, 124), 46, 11);
-
-    const QPointF great(50, 48);
-    drawGlow(painter, great, 46, QColor(0xffe680));
-    fillOutlined(painter, starPath(great, 32, 12, 8),
-                 radialShade(great, 32, QColor(0xfffbd0), QColor(0xf5b820)), QColor(0x8a5a00), 1.2);
-    fillOutlined(painter, starPath(great, 16, 6.5, 8, -67.5), QColor(255, 255, 255, 150),
+    // A great eight-pointed star and seven small ones over a kneeling woman
+    // who pours water from two jugs, one into the pool and one on the land.
+    const QPointF great(50, 22);
+    drawGlow(painter, great, 34, QColor(0xffe680));
+    fillOutlined(painter, starPath(great, 19, 7.5, 8),
+                 radialShade(great, 19, QColor(0xfffbd0), QColor(0xf5b820)), QColor(0x8a5a00), 1.1);
+    fillOutlined(painter, starPath(great, 9.5, 4, 8, -67.5), QColor(255, 255, 255, 150),
                  Qt::transparent, 0);
-
-    const QPointF smallStars[] = {{12, 12}, {88, 12}, {8, 54}, {92, 54},
-                                  {18, 94}, {82, 94}, {50, 96}};
+    const QPointF smallStars[] = {{10, 10}, {90, 10}, {12, 34}, {88, 34},
+                                  {24, 52}, {76, 52}, {50, 50}};
     for (const QPointF &at : smallStars) {
-        drawGlow(painter, at, 10, QColor(0xeef4ff));
-        fillOutlined(painter, starPath(at, 7, 2.6, 8), Qt::white, QColor(0x8aa0d0), 0.7);
+        drawGlow(painter, at, 8, QColor(0xeef4ff));
+        fillOutlined(painter, starPath(at, 5, 2, 8), Qt::white, QColor(0x8aa0d0), 0.6);
     }
+
+    QPainterPath bank;
+    bank.moveTo(0, 140);
+    bank.lineTo(0, 116);
+    bank.cubicTo(20, 112, 44, 114, 56, 120);
+    bank.lineTo(50, 140);
+    bank.closeSubpath();
+    fillOutlined(painter, bank, QColor(0x3f8a3a), QColor(0x1a3a14), 1);
+    drawPool(painter, QPointF(74, 128), 30, 10);
+
+    const Body body = kneelingBody(QPointF(40, 122), 0.92);
+    Look look;
+    look.robe = QColor(0xdfe8f6);
+    look.sleeve = kSkin; // bare arms
+    look.hair = QColor(0xe0a838);
+    look.hairStyle = Hair::Long;
+    drawBody(painter, body, look);
+
+    const QPointF left = body.map(QPointF(-23, -36));
+    const QPointF right = body.map(QPointF(23, -36));
+    drawArm(painter, body, Side::Left, left, look);
+    drawArm(painter, body, Side::Right, right, look);
+    pourFrom(painter, left, -1, QPointF(12, 118));
+    pourFrom(painter, right, 1, QPointF(72, 124));
 }
 
 void drawMoon(QPainter &painter)
 {
-    // A crescent moon shedding drops, two towers, a path and a pool below.
+    // A crescent moon shedding drops over two towers; a dog and a wolf howl
+    // at it from either side of the path, and a crayfish climbs out of the pool.
     const QPointF moon(50, 40);
     drawGlow(painter, moon, 44, QColor(0xe8ecff));
     for (int i = 0; i < 16; ++i) {
         const qreal angle = 22.5 * i;
-        strokeLine(painter, onCircle(moon, 30, angle), onCircle(moon, i % 2 ? 35 : 39, angle),
-                   QColor(240, 236, 200, 200), 1.4);
+        strokeLine(painter, pointOnCircle(moon, 30, angle),
+                   pointOnCircle(moon, i % 2 ? 35 : 39, angle), QColor(240, 236, 200, 200), 1.4);
     }
     QPainterPath faint;
     faint.addEllipse(moon, 27, 27);
@@ -159,163 +206,50 @@ void drawMoon(QPainter &painter)
         fillOutlined(painter, window, QColor(0xffd860), QColor(0x3a2a00), 0.5);
     }
     drawPool(painter, QPointF(50, 134), 22, 5);
+    drawCrayfish(painter, QPointF(50, 131));
+    drawDog(painter, QPointF(32, 126), 0.95, Facing::Right, QColor(0xe8dcc0), true);
+    drawDog(painter, QPointF(68, 126), 1.0, Facing::Left, QColor(0x8a8c94), true);
 }
 
 void drawSun(QPainter &painter)
 {
-    // The sun with a kind face and straight and wavy rays over a garden wall.
-    const QPointF sun(50, 52);
-    drawGlow(painter, sun, 50, QColor(0xffd050));
-    for (int i = 0; i < 16; ++i) {
-        const qreal angle = 22.5 * i;
-        if (i % 2 == 0) {
-            QPainterPath ray;
-            ray.moveTo(onCircle(sun, 25, angle - 7));
-            ray.lineTo(onCircle(sun, 44, angle));
-            ray.lineTo(onCircle(sun, 25, angle + 7));
-            ray.closeSubpath();
-            fillOutlined(painter, ray, QColor(0xffc430), QColor(0xa85a00), 0.8);
-        } else {
-            QPainterPath wave;
-            wave.moveTo(onCircle(sun, 26, angle));
-            wave.cubicTo(onCircle(sun, 31, angle + 7), onCircle(sun, 35, angle - 7),
-                         onCircle(sun, 40, angle));
-            strokePath(painter, wave, QColor(0xa85a00), 3);
-            strokePath(painter, wave, QColor(0xffe070), 1.6);
-        }
-    }
-    fillCircle(painter, sun, 25, radialShade(sun, 25, QColor(0xfff8a0), QColor(0xf5a020)),
-               QColor(0xa85a00), 1.4);
-    QPainterPath face;
-    face.moveTo(39, 48);
-    face.quadTo(42, 44, 45, 48);
-    face.moveTo(55, 48);
-    face.quadTo(58, 44, 61, 48);
-    face.moveTo(40, 59);
-    face.quadTo(50, 67, 60, 59);
-    strokePath(painter, face, QColor(0x8a4000), 1.8);
-    fillCircle(painter, QPointF(38, 56), 3, QColor(255, 140, 90, 120), Qt::transparent, 0);
-    fillCircle(painter, QPointF(62, 56), 3, QColor(255, 140, 90, 120), Qt::transparent, 0);
-
-    drawSunflower(painter, QPointF(22, 102));
-    drawSunflower(painter, QPointF(50, 98));
-    drawSunflower(painter, QPointF(78, 102));
+    // A child rides a white horse under the smiling sun, a red banner flying,
+    // sunflowers looking over the garden wall behind.
+    drawSunWithFace(painter, QPointF(50, 30), 17);
+    drawSunflower(painter, QPointF(12, 84));
+    drawSunflower(painter, QPointF(34, 80));
+    drawSunflower(painter, QPointF(66, 80));
+    drawSunflower(painter, QPointF(88, 84));
     QPainterPath wall;
-    wall.addRect(QRectF(0, 116, 100, 24));
+    wall.addRect(QRectF(0, 96, 100, 26));
     fillOutlined(painter, wall,
-                 linearShade(QPointF(0, 116), QPointF(0, 140), QColor(0xc8744a), QColor(0x8a3a1e)),
+                 linearShade(QPointF(0, 96), QPointF(0, 122), QColor(0xc8744a), QColor(0x8a3a1e)),
                  QColor(0x3a1206), 1);
     for (int row = 0; row < 3; ++row) {
-        const qreal y = 116 + row * 8;
+        const qreal y = 96 + row * 8.6;
         strokeLine(painter, QPointF(0, y), QPointF(100, y), QColor(0x5a200c), 0.8);
         for (qreal x = row % 2 ? 6 : 14; x < 100; x += 16)
-            strokeLine(painter, QPointF(x, y), QPointF(x, y + 8), QColor(0x5a200c), 0.8);
+            strokeLine(painter, QPointF(x, y), QPointF(x, y + 8.6), QColor(0x5a200c), 0.8);
     }
-}
+    QPainterPath grass;
+    grass.addRect(QRectF(0, 122, 100, 18));
+    fillOutlined(painter, grass, QColor(0x4f9a3a), QColor(0x1a3a14), 1);
 
-void drawJudgement(QPainter &painter)
-{
-    // A trumpet blown from the clouds, its flag flying, the dead rising below.
-    QPainterPath sea;
-    sea.addRect(QRectF(0, 124, 100, 16));
-    fillOutlined(painter, sea,
-                 linearShade(QPointF(0, 124), QPointF(0, 140), QColor(0x4a8ac8), QColor(0x1a3a6a)),
-                 QColor(0x0a1a34), 0.8);
-    drawRisingFigure(painter, 24, 126);
-    drawRisingFigure(painter, 50, 122);
-    drawRisingFigure(painter, 76, 126);
-
-    const qreal angle = 38;
-    const QPointF mouth(18, 24);
-    const qreal along = 30;
-    const QPointF flagTop =
-        mouth + QPointF(qCos(qDegreesToRadians(angle)), qSin(qDegreesToRadians(angle))) * along;
-    QPainterPath flag;
-    flag.moveTo(flagTop);
-    flag.lineTo(flagTop + QPointF(20, 15.6));
-    flag.lineTo(flagTop + QPointF(20, 37));
-    flag.lineTo(flagTop + QPointF(0, 24));
-    flag.closeSubpath();
-    fillOutlined(painter, flag, QColor(0xfafaf4), QColor(0x5a5a50), 1);
-    QPainterPath cross;
-    cross.moveTo(flagTop + QPointF(10, 10));
-    cross.lineTo(flagTop + QPointF(10, 28));
-    cross.moveTo(flagTop + QPointF(2, 15));
-    cross.lineTo(flagTop + QPointF(18, 24));
-    strokePath(painter, cross, QColor(0xd02030), 3);
-
-    const QColor gold(0xf2c744);
-    const QColor goldInk(0x5a3c00);
-    painter.save();
-    painter.translate(mouth);
-    painter.rotate(angle);
-    QPainterPath horn;
-    horn.addRect(QRectF(0, -2, 58, 4));
-    horn.moveTo(54, -2);
-    horn.cubicTo(64, -3, 72, -10, 76, -15);
-    horn.lineTo(76, 15);
-    horn.cubicTo(72, 10, 64, 3, 54, 2);
-    horn.closeSubpath();
-    horn.addRoundedRect(QRectF(-3, -3.5, 5, 7), 1.5, 1.5);
-    fillOutlined(painter, mergedOutline(horn),
-                 linearShade(QPointF(0, -12), QPointF(0, 12), QColor(0xfff4b8), gold.darker(115)),
-                 goldInk, 1.2);
-    QPainterPath bell;
-    bell.addEllipse(QPointF(76, 0), 3, 15);
-    fillOutlined(painter, bell, gold.darker(135), goldInk, 1.2);
-    painter.restore();
-
-    const QColor cloud(0xf0f4fc);
-    fillOutlined(painter, cloudPath(QPointF(22, 16), 46, 18), cloud, QColor(0x7a8ab0), 1.2);
-    fillOutlined(painter, cloudPath(QPointF(82, 10), 30, 12), cloud, QColor(0x7a8ab0), 1);
-}
-
-void drawWorld(QPainter &painter)
-{
-    // A laurel wreath tied with red ribbons round the globe, a star in each corner.
-    const QPointF centre(50, 70);
-    const qreal rx = 32;
-    const qreal ry = 50;
-    constexpr int kLeaves = 64;
-    for (int i = 0; i < kLeaves; ++i) {
-        const qreal t = 2 * M_PI * i / kLeaves;
-        const QPointF at = centre + QPointF(rx * qCos(t), ry * qSin(t));
-        const QPointF tangent(-rx * qSin(t), ry * qCos(t));
-        const qreal heading = qRadiansToDegrees(qAtan2(tangent.y(), tangent.x()));
-        const qreal tilt = i % 2 ? 28 : -28;
-        const QColor leaf = i % 2 ? QColor(0x4aa04e) : QColor(0x2e7a38);
-        fillOutlined(painter, leafPath(at - QPointF(qCos(t), qSin(t)) * 2, 13, 4, heading + tilt),
-                     leaf, QColor(0x123a18), 0.7);
-    }
-    drawRibbonBow(painter, centre + QPointF(0, -ry));
-    drawRibbonBow(painter, centre + QPointF(0, ry));
-
-    const qreal r = 17;
-    fillCircle(painter, centre, r, radialShade(centre, r, QColor(0x8ac8ff), QColor(0x1a4a9a)),
-               QColor(0x0a1e44), 1.2);
-    painter.save();
-    QPainterPath globe;
-    globe.addEllipse(centre, r, r);
-    painter.setClipPath(globe);
-    QPainterPath land;
-    land.moveTo(centre + QPointF(-12, -10));
-    land.cubicTo(centre + QPointF(-4, -16), centre + QPointF(2, -8), centre + QPointF(-2, -2));
-    land.cubicTo(centre + QPointF(-6, 4), centre + QPointF(-2, 12), centre + QPointF(-8, 14));
-    land.cubicTo(centre + QPointF(-16, 8), centre + QPointF(-18, -4), centre + QPointF(-12, -10));
-    land.moveTo(centre + QPointF(6, -12));
-    land.cubicTo(centre + QPointF(14, -12), centre + QPointF(18, -2), centre + QPointF(12, 4));
-    land.cubicTo(centre + QPointF(10, 10), centre + QPointF(4, 4), centre + QPointF(6, -2));
-    land.closeSubpath();
-    fillOutlined(painter, land, QColor(0x5ab04a), QColor(0x1e4a14), 0.7);
-    painter.setPen(QPen(QColor(255, 255, 255, 90), 0.7));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, r * 0.45, r);
-    painter.drawLine(centre - QPointF(r, 0), centre + QPointF(r, 0));
-    painter.restore();
-
-    for (const QPointF &corner :
-         {QPointF(8, 10), QPointF(92, 10), QPointF(8, 130), QPointF(92, 130)})
-        fillOutlined(painter, starPath(corner, 6, 2.5, 5), QColor(0xffe050), QColor(0x8a6000), 0.7);
+    const Horse horse =
+        drawHorse(painter, QPointF(50, 138), 0.66,
+                  {QColor(0xf6f4ee), QColor(0xc8c0b0), QColor(0xd84030), QColor(0xf2c744)});
+    const Body body = ridingBody(horse.saddle, 0.66);
+    Look look;
+    look.robe = QColor(0xf6f2e8);
+    look.legs = kSkin;
+    look.hair = QColor(0xf0c050);
+    drawBody(painter, body, look);
+    drawHeadwear(painter, body, Headwear::Laurel, QColor());
+    const QPointF hand = body.map(QPointF(20, -30));
+    drawFlag(painter, hand + QPointF(1, 14), QPointF(hand.x() - 2, 52), QSizeF(26, 16), 1,
+             QColor(0xd83030));
+    drawArm(painter, body, Side::Right, hand, look);
+    drawArm(painter, body, Side::Left, body.map(QPointF(-24, -40)), look);
 }
 
 } // namespace drawassets::emblems

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+
+class QPainter;
+
+namespace drawassets {
+
+enum class Facing { Left, Right };
+
+// A lion standing side on, its great mane round its head. `ground` is under
+// the middle of its body; at scale 1 it is about 80 wide and 55 tall.
+// Returns where its muzzle is, on the card.
+QPointF drawLion(QPainter &painter, QPointF ground, qreal scale, Facing facing);
+
+// A sphinx lying down and looking out of the card: striped headdress, a
+// calm face and two forepaws. `base` is between its paws; about 36 wide and
+// 34 tall at scale 1.
+void drawSphinx(QPainter &painter, QPointF base, qreal scale, const QColor &body);
+
+// A small dog, standing, or sitting with its muzzle raised to howl.
+void drawDog(QPainter &painter, QPointF ground, qreal scale, Facing facing, const QColor &coat,
+             bool howling);
+
+} // namespace drawassets

@@ -1,0 +1,113 @@
+#include "face.h"
+
+#include "painthelpers.h"
+#include "person.h"
+#include "shapes.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace drawassets {
+
+namespace {
+
+const QColor kSkinInk(0x6a4022);
+const QColor kEye(0x2a1a10);
+constexpr qreal kHeadRadius = 8;
+
+void drawSkull(QPainter &painter, const Look &look, qreal line)
+{
+    QPainterPath skull;
+    skull.addEllipse(QPointF(0, -0.5), kHeadRadius, kHeadRadius);
+    skull.addRoundedRect(QRectF(-5, 2, 10, 8), 3, 3);
+    fillOutlined(painter, mergedOutline(skull), look.skin, look.skin.darker(300), line);
+    for (const qreal x : {-3.2, 3.2}) {
+        QPainterPath socket;
+        socket.addEllipse(QPointF(x, 0.5), 2.4, 2.8);
+        fillOutlined(painter, socket, QColor(0x1a1410), Qt::transparent, 0);
+    }
+    QPainterPath nose;
+    nose.moveTo(0, 3.2);
+    nose.lineTo(-1.2, 5.6);
+    nose.lineTo(1.2, 5.6);
+    nose.closeSubpath();
+    fillOutlined(painter, nose, QColor(0x1a1410), Qt::transparent, 0);
+    QPainterPath teeth;
+    teeth.moveTo(-3.6, 7.6);
+    teeth.lineTo(3.6, 7.6);
+    for (const qreal x : {-1.8, 0.0, 1.8}) {
+        teeth.moveTo(x, 6.6);
+        teeth.lineTo(x, 8.8);
+    }
+    strokePath(painter, teeth, look.skin.darker(300), 0.6);
+}
+
+} // namespace
+
+void drawHairBehind(QPainter &painter, const Look &look, qreal line)
+{
+    if (look.hairStyle != Hair::Long)
+        return;
+    QPainterPath back;
+    back.addRoundedRect(QRectF(-11, -9, 22, 30), 8, 8);
+    fillOutlined(painter, back, look.hair, inkFor(look.hair), line);
+}
+
+void drawFace(QPainter &painter, const Look &look, qreal line)
+{
+    if (look.skull) {
+        drawSkull(painter, look, line);
+        return;
+    }
+    fillCircle(painter, QPointF(0, 0), kHeadRadius, look.skin, kSkinInk, line);
+    for (const qreal x : {-3.0, 3.0}) {
+        fillCircle(painter, QPointF(x, 0.3), 1.05, kEye, Qt::transparent, 0);
+        fillCircle(painter, QPointF(x * 1.65, 3), 1.7, QColor(240, 110, 90, 60), Qt::transparent,
+                   0);
+    }
+
+    if (look.beard) {
+        QPainterPath beard;
+        beard.moveTo(-8, 0);
+        beard.cubicTo(-8.4, 9, -4.5, 14.5, 0, 15.5);
+        beard.cubicTo(4.5, 14.5, 8.4, 9, 8, 0);
+        beard.lineTo(6.2, 2.2);
+        beard.quadTo(0, 7.8, -6.2, 2.2);
+        beard.closeSubpath();
+        fillOutlined(painter, beard, look.hair, inkFor(look.hair), line);
+        QPainterPath moustache;
+        moustache.moveTo(-4.2, 4.8);
+        moustache.quadTo(0, 2.6, 4.2, 4.8);
+        strokePath(painter, moustache, look.hair.darker(120), 1.8);
+    } else {
+        QPainterPath mouth;
+        mouth.moveTo(-1.8, 4.2);
+        mouth.quadTo(0, 5.4, 1.8, 4.2);
+        strokePath(painter, mouth, QColor(0xa0483a), 0.9);
+    }
+
+    if (look.hairStyle == Hair::Bald)
+        return;
+    if (look.hairStyle == Hair::Long) {
+        // A lock either side of the face, resting on the shoulders.
+        for (const qreal side : {-1.0, 1.0}) {
+            QPainterPath lock;
+            lock.moveTo(side * 6, -4);
+            lock.cubicTo(side * 9.5, 2, side * 9, 10, side * 11.5, 17);
+            lock.lineTo(side * 7.5, 15);
+            lock.cubicTo(side * 6.5, 9, side * 8, 3, side * 6, -4);
+            lock.closeSubpath();
+            fillOutlined(painter, lock, look.hair, inkFor(look.hair), line);
+        }
+    }
+    QPainterPath top;
+    const qreal edge = look.hairStyle == Hair::Long ? 1 : -1;
+    top.moveTo(-8.5, edge);
+    top.cubicTo(-10, -12.5, 10, -12.5, 8.5, edge);
+    top.quadTo(5.5, -5, 0, -5.5);
+    top.quadTo(-5.5, -5, -8.5, edge);
+    top.closeSubpath();
+    fillOutlined(painter, top, look.hair, inkFor(look.hair), line);
+}
+
+} // namespace drawassets

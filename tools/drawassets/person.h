@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+
+class QPainter;
+
+namespace drawassets {
+
+// One figure style for every card that shows a person: a round head, a robe
+// cut as one flat-shaded shape, sleeves as bent strokes ending in a round hand.
+// Bodies are laid out in figure units, where a standing adult is 100 tall and
+// the head 8 in radius, then scaled onto the card.
+
+enum class Hair { Short, Long, Bald };
+enum class Garment { Gown, Tunic };
+enum class Pose { Standing, Seated, Kneeling, Riding };
+enum class Side { Left, Right }; // as the viewer sees the card
+
+inline const QColor kSkin(0xf1c9a0);
+
+struct Look
+{
+    QColor robe;
+    QColor trim;   // collar, belt and hem
+    QColor cloak;  // no cloak when left invalid
+    QColor sleeve; // the robe's colour when left invalid
+    QColor hair;
+    Hair hairStyle = Hair::Short;
+    bool beard = false;
+    bool skull = false; // a bare skull for a face
+    Garment garment = Garment::Gown;
+    QColor legs; // hose, seen below a tunic and on a rider
+    QColor skin = kSkin;
+};
+
+// A figure placed on the card: its pose, where the pose is anchored and how
+// big it is. Standing and kneeling figures are anchored at the ground between
+// their feet, seated figures and riders at the middle of the seat.
+struct Body
+{
+    Pose pose = Pose::Standing;
+    QPointF origin;
+    qreal scale = 1;
+    // Feet of a standing figure in figure units, so a figure can stride or dance.
+    QPointF leftFoot{-6, 0};
+    QPointF rightFoot{6, 0};
+
+    QPointF map(QPointF local) const { return origin + local * scale; }
+    QPointF head() const; // centre of the face, on the card
+    qreal headRadius() const;
+    QPointF shoulder(Side side) const;
+    QPointF waist() const;
+    QPointF lap() const; // where a seated figure's hands can rest
+    // Outline width in figure units: outlines stay visible on small figures.
+    qreal lineWidth() const;
+};
+
+// Lets the code inside a scope draw in a body's figure units, round its anchor
+// or round another point on the card, such as the centre of its head.
+class FigureUnits
+{
+public:
+    FigureUnits(QPainter &painter, const Body &body);
+    FigureUnits(QPainter &painter, const Body &body, QPointF centre);
+    ~FigureUnits();
+    FigureUnits(const FigureUnits &) = delete;
+    FigureUnits &operator=(const FigureUnits &) = delete;
+
+private:
+    QPainter &m_painter;
+};
+
+Body standingBody(QPointF feet, qreal height);
+Body seatedBody(QPointF seat, qreal scale);
+Body kneelingBody(QPointF ground, qreal scale);
+Body ridingBody(QPointF saddle, qreal scale);
+
+// Cloak, legs, robe, neck and head with its hair: everything but the arms,
+// which go on last so that hands can close over what they hold.
+void drawBody(QPainter &painter, const Body &body, const Look &look);
+
+// Just the head, for figures whose body is hidden or drawn another way.
+void drawHead(QPainter &painter, const Body &body, const Look &look);
+
+enum class Elbow { Down, Out };
+
+// A sleeved arm from the shoulder to the hand (a point on the card), bending
+// at the elbow when the hand is nearer than a straight arm would reach.
+void drawArm(QPainter &painter, const Body &body, Side side, QPointF hand, const Look &look,
+             Elbow elbow = Elbow::Down);
+
+} // namespace drawassets

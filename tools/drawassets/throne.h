@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+
+class QPainter;
+
+namespace drawassets {
+
+struct Body;
+
+// A square back reads as a king's seat, a round arch as a queen's.
+enum class ThroneBack { Square, Arched };
+
+// A stone throne with a cloth-hung back, fitted behind a seated figure and
+// standing on a low step. Draw it before the figure.
+void drawThrone(QPainter &painter, const Body &seated, ThroneBack back, const QColor &stone,
+                const QColor &cloth);
+
+} // namespace drawassets
