@@ -10,6 +10,12 @@
 
 #include <sys/resource.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 namespace bench {
 
 qint64 nowNs()
@@ -62,6 +68,9 @@ bool FirstFrameProbe::eventFilter(QObject *watched, QEvent *event)
 
 void FirstFrameProbe::frameFinished()
 {
+    // Under callgrind (bench/instructions.sh) counting stops here, so the
+    // count is the work up to the first finished frame; elsewhere a no-op.
+    CALLGRIND_TOGGLE_COLLECT;
     const qint64 frameNs = nowNs();
     std::printf("probe main=%lld paint=%lld frame=%lld cpu=%lld hwm=%lld rss=%lld\n",
                 static_cast<long long>(m_mainEnteredNs), static_cast<long long>(m_firstPaintNs),

@@ -2,6 +2,7 @@
 // the response of the reading form and the viewer. `--probe` is the child
 // that the start-up comparison starts; `--smoke` runs a few seconds of
 // everything to show that the benchmark still works.
+#include "app/startup.h"
 #include "firstframe.h"
 #include "responses.h"
 #include "startup.h"
@@ -48,7 +49,7 @@ int main(int argc, char *argv[])
 
     g_defaultHandler = qInstallMessageHandler(dropSizeHintWarnings);
     QApplication qtApp(argc, argv);
-    bench::configureLikeTheProgram();
+    configureApplication();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Vorlin benchmarks"));

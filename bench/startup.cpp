@@ -1,14 +1,13 @@
 #include "startup.h"
 
 #include "app/application.h"
+#include "app/startup.h"
 #include "firstframe.h"
 #include "platform/qtplatform.h"
 #include "stats.h"
-#include "widgets/fonts.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -16,20 +15,12 @@
 
 namespace bench {
 
-void configureLikeTheProgram()
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("Vorlin"));
-    QCoreApplication::setApplicationName(QStringLiteral("Vorlin"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/vorlin/icon.png")));
-    fonts::installFontFallbacks();
-}
-
 int runProgramProbe(int argc, char *argv[], qint64 mainEnteredNs)
 {
     QApplication qtApp(argc, argv);
     FirstFrameProbe firstFrame(QStringLiteral("FrmMain"), mainEnteredNs);
     qtApp.installEventFilter(&firstFrame);
-    configureLikeTheProgram();
+    configureApplication();
 
     platform::QtPlatform platform;
     Application app(platform.services());

@@ -6,9 +6,6 @@
 // of the program and of the floor, each measured in fresh processes.
 namespace bench {
 
-// What main() of the program sets up before the first form.
-void configureLikeTheProgram();
-
 // The child side: starts the program exactly as its main() does, with the
 // real platform, and reports the first finished frame of the reading form.
 int runProgramProbe(int argc, char *argv[], qint64 mainEnteredNs);

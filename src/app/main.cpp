@@ -1,18 +1,13 @@
 #include "application.h"
 #include "platform/qtplatform.h"
-#include "widgets/fonts.h"
+#include "startup.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication qtApp(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Vorlin"));
-    QCoreApplication::setApplicationName(QStringLiteral("Vorlin"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("vorlin"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/vorlin/icon.png")));
-    fonts::installFontFallbacks();
+    configureApplication();
 
     platform::QtPlatform platform;
     Application app(platform.services());

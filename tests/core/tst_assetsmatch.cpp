@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "widgets/rawpixels.h"
+
 // The committed pictures are what the picture generator draws from the
 // program's own card names: a card renamed, reordered or redrawn without
 // running the generator again leaves a picture behind that this test finds.
@@ -76,7 +78,7 @@ private slots:
             const QString file = QStringLiteral("cards/r%1.jpg").arg(card);
             QTest::newRow(qPrintable(file)) << file;
         }
-        for (const char *file : {"coin.png", "pics/heads.jpg", "pics/tails.jpg"})
+        for (const char *file : {"pics/heads.jpg", "pics/tails.jpg"})
             QTest::newRow(file) << QString::fromLatin1(file);
         for (int size : {16, 32, 48, 64, 128, 256}) {
             const QString file = QStringLiteral("icon/vorlin-%1.png").arg(size);
@@ -94,6 +96,35 @@ private slots:
         const int difference = largestDifference(drawn, shipped);
         QVERIFY2(difference >= 0 && difference <= 8,
                  qPrintable(QStringLiteral("differs by %1").arg(difference)));
+    }
+
+    // The raw pictures built into the program: exactly what the generator
+    // writes, and the window icon the same picture as the installed one.
+    void committedRawPicturesAreWhatTheGeneratorDraws_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("coin") << "coin.argb";
+        QTest::newRow("window icon") << "icon/vorlin-64.argb";
+    }
+    void committedRawPicturesAreWhatTheGeneratorDraws()
+    {
+        QFETCH(QString, file);
+        QFile drawn(m_drawn.filePath(file));
+        QFile shipped(committed(file));
+        QVERIFY(drawn.open(QIODevice::ReadOnly));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray bytes = shipped.readAll();
+        QCOMPARE(drawn.readAll(), bytes);
+        QVERIFY(!rawpixels::decode(bytes).isNull());
+    }
+
+    void windowIconIsTheInstalledIcon()
+    {
+        QFile raw(committed(QStringLiteral("icon/vorlin-64.argb")));
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        const QImage icon = rawpixels::decode(raw.readAll());
+        QCOMPARE(icon, QImage(committed(QStringLiteral("icon/vorlin-64.png")))
+                           .convertToFormat(QImage::Format_ARGB32));
     }
 
     void committedSvgIconIsWhatTheGeneratorDraws()

@@ -1,5 +1,7 @@
 #include "imagefiles.h"
 
+#include "widgets/rawpixels.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +49,19 @@ bool savePng(const QImage &image, const QString &path)
     QImageWriter writer(path, "png");
     if (!writer.write(image))
         return reportFailure(path, writer.errorString());
+    return true;
+}
+
+bool saveRawPixels(const QImage &image, const QString &path)
+{
+    if (!makeParentFolder(path))
+        return reportFailure(path, QStringLiteral("no folder"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return reportFailure(path, file.errorString());
+    const QByteArray bytes = rawpixels::encode(image);
+    if (file.write(bytes) != bytes.size())
+        return reportFailure(path, file.errorString());
     return true;
 }
 

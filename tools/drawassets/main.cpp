@@ -43,7 +43,9 @@ bool writeCards(const QDir &assets)
 
 bool writeCoins(const QDir &assets)
 {
-    bool ok = savePng(paintCoin(CoinFace::Unthrown), assets.filePath(QStringLiteral("coin.png")));
+    // The coin shown before the first toss is built into the program.
+    bool ok =
+        saveRawPixels(paintCoin(CoinFace::Unthrown), assets.filePath(QStringLiteral("coin.argb")));
     ok = saveBaselineJpeg(paintCoin(CoinFace::Heads),
                           assets.filePath(QStringLiteral("pics/heads.jpg"))) &&
          ok;
@@ -62,6 +64,9 @@ bool writeIcons(const QDir &assets)
         ok = savePng(renderIcon(size),
                      assets.filePath(QStringLiteral("icon/vorlin-%1.png").arg(size))) &&
              ok;
+    // The window icon, built into the program.
+    ok =
+        saveRawPixels(renderIcon(64), assets.filePath(QStringLiteral("icon/vorlin-64.argb"))) && ok;
     return ok;
 }
 
