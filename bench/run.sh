@@ -24,3 +24,6 @@ echo "=== in process, Xvfb and openbox"
 
 echo "=== whole process, Xvfb and openbox"
 bash bench/whole-process.sh "$build"
+
+echo "=== instructions to the first frame (callgrind)"
+bash bench/instructions.sh "$build"

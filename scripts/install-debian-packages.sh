@@ -12,10 +12,11 @@ if [ "${1:-}" = test ]; then
     # packaging tests: cpack and the validators; the picture generator, which
     # a test runs to compare its pictures with the committed ones, needs Qt SVG.
     # The accessibility test reads the program over AT-SPI, as a screen
-    # reader does: a session bus, the accessibility bus and pyatspi.
+    # reader does: a session bus, the accessibility bus and pyatspi. The
+    # start-up benchmark counts instructions with valgrind's callgrind.
     packages+=(xvfb xauth openbox xdotool x11-utils xclip wmctrl imagemagick
                dpkg-dev file desktop-file-utils appstream qt6-svg-dev
-               dbus-daemon at-spi2-core python3-pyatspi)
+               dbus-daemon at-spi2-core python3-pyatspi valgrind)
 elif [ "${1:-}" = package ]; then
     packages+=(dpkg-dev file)
 else
