@@ -21,8 +21,7 @@ start_vorlin
 reading=$(wait_window "Vorlin v1.15") || fail "no reading form"
 shoot "$reading" reading-form
 # Six tosses, a fixed sequence is not needed: any figure shows the layout.
-for toss in 1 2 3 4 5 6; do keys "$reading" alt+t; done
-sleep 0.5
+cast "$reading"
 shoot "$reading" reading-complete
 
 # The changing lines' tooltip opens beside the form, so this one is cut from
@@ -38,14 +37,8 @@ for attempt in 1 2 3 4 5 6 7 8; do
     sleep 0.3
     shot_width=$(identify -format '%w' "$out/changing-lines-tooltip.png")
     [ "$shot_width" -gt "$width" ] && break
-    keys "$reading" alt+f s
-    sleep 0.5
-    start=$(wait_window "Vorlin v1.15") || fail "no start form"
-    keys "$start" A n n Tab W h y alt+n
-    sleep 0.5
-    reading=$(wait_window "Vorlin v1.15") || fail "no reading form"
-    for toss in 1 2 3 4 5 6; do keys "$reading" alt+t; done
-    sleep 0.5
+    reading=$(next_reading "$reading")
+    cast "$reading"
 done
 
 # The sixth toss hands the focus to Generate IChing Tarot Reading.

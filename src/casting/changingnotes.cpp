@@ -1,6 +1,7 @@
 #include "changingnotes.h"
 
 #include "catalogue/hexagramcatalogue.h"
+#include "linedisplay.h"
 #include "platform/lineends.h"
 
 #include <QStringList>
@@ -14,14 +15,8 @@ bool isChanging(LineValue value)
 
 QString castKey(const Marks &marks)
 {
-    QString key;
-    for (int slot = 0; slot < kLineCount; ++slot) {
-        const LineValue value = marks[slot];
-        if (value < line::OldYin || value > line::OldYang)
-            return {};
-        key += value % 2 == 1 ? QLatin1Char('1') : QLatin1Char('0');
-    }
-    return key;
+    const LineDisplay display = describeLines(marks);
+    return hexagramKey(display.bottom, display.top);
 }
 
 } // namespace
@@ -29,7 +24,9 @@ QString castKey(const Marks &marks)
 QString changedHexagramKey(const Marks &marks)
 {
     QString key = castKey(marks);
-    for (int slot = 0; slot < key.size(); ++slot) {
+    if (key.size() != kLineCount)
+        return {};
+    for (int slot = 0; slot < kLineCount; ++slot) {
         if (isChanging(marks[slot]))
             key[slot] = key[slot] == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
     }

@@ -23,18 +23,13 @@ pid=$!
 reading=$(wait_window "Vorlin v1.15") || fail "no reading form"
 # A cast without a changing line has nothing to tell; cast again until one has.
 for attempt in 1 2 3 4 5 6; do
-    for toss in 1 2 3 4 5 6; do keys "$reading" alt+t; done
-    sleep 1
+    cast "$reading"
+    sleep 0.5
     status=0
     timeout 60 /usr/bin/python3 "$(dirname "$0")/atspi_notes.py" || status=$?
     [ "$status" = 0 ] && break
     [ "$status" = 3 ] || fail "the notes read over the accessibility bus are wrong"
-    keys "$reading" alt+f s
-    sleep 0.5
-    start=$(wait_window "Vorlin v1.15") || fail "no start form"
-    keys "$start" A n n Tab W h y alt+n
-    sleep 0.5
-    reading=$(wait_window "Vorlin v1.15") || fail "no new reading form"
+    reading=$(next_reading "$reading")
 done
 [ "$status" = 0 ] || fail "six casts without a changing line"
 kill -0 "$pid" || fail "the program ended"

@@ -41,10 +41,16 @@ done
 export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
 openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
 e2e_pids+=($!)
-for _ in $(seq 50); do
+# On a busy machine the window manager can take seconds to come up; a test
+# that starts without it would see unframed windows.
+for _ in $(seq 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || {
+    echo "FAIL: the window manager did not start" >&2
+    exit 1
+}
 
 fail() {
     echo "FAIL: $*" >&2
@@ -93,7 +99,7 @@ frame_geometry() {
     local id=$1 frame root
     root=$(xwininfo -root | awk '/Window id:/ {print $4}')
     # Until the window manager has framed the window its parent is the root.
-    for _ in $(seq 50); do
+    for _ in $(seq 150); do
         frame=$(xwininfo -tree -id "$id" | awk '/Parent window id/ {print $4}')
         [ "$frame" != "$root" ] && break
         sleep 0.1
@@ -124,6 +130,25 @@ keys() {
 click_at() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
     sleep 0.2
+}
+
+# cast ID: six tosses on the reading form, from the keyboard.
+cast() {
+    local toss
+    for toss in 1 2 3 4 5 6; do keys "$1" alt+t; done
+    sleep 0.5
+}
+
+# next_reading ID: File, Start Again on the reading form, then a name and a
+# question and Next; prints the id of the new reading form.
+next_reading() {
+    local start
+    keys "$1" alt+f s
+    sleep 0.5
+    start=$(wait_window "Vorlin v1.15") || fail "no start form"
+    keys "$start" A n n Tab W h y alt+n
+    sleep 0.5
+    wait_window "Vorlin v1.15" || fail "no new reading form"
 }
 
 # copied_text ID X Y: the text of the box at that point, through the clipboard.
