@@ -1,6 +1,7 @@
 #include "majoremblemparts.h"
 
 #include "beasts.h"
+#include "emblemprops.h"
 #include "headwear.h"
 #include "painthelpers.h"
 #include "person.h"
@@ -115,13 +116,7 @@ void drawStrength(QPainter &painter)
 {
     // A woman in white, the sign of infinity over her head, gently closing
     // the jaws of a lion.
-    QPainterPath hill;
-    hill.moveTo(0, 140);
-    hill.lineTo(0, 130);
-    hill.cubicTo(30, 124, 70, 124, 100, 130);
-    hill.lineTo(100, 140);
-    hill.closeSubpath();
-    fillOutlined(painter, hill, QColor(0x3f8a3a), QColor(0x1a3a14), 1);
+    fillOutlined(painter, groundAcross(130, 124, 30), QColor(0x3f8a3a), QColor(0x1a3a14), 1);
 
     const QPointF sign(25, 24);
     drawGlow(painter, sign, 18, QColor(0xffe48a));

@@ -46,13 +46,7 @@ void drawDeath(QPainter &painter)
 {
     // A skeleton in black armour rides a white horse, bearing a black banner
     // with a white rose.
-    QPainterPath ground;
-    ground.moveTo(0, 140);
-    ground.lineTo(0, 124);
-    ground.cubicTo(30, 120, 70, 120, 100, 124);
-    ground.lineTo(100, 140);
-    ground.closeSubpath();
-    fillOutlined(painter, ground,
+    fillOutlined(painter, groundAcross(124, 120, 30),
                  linearShade(QPointF(0, 120), QPointF(0, 140), QColor(0x4a5a4a), QColor(0x1a221a)),
                  QColor(0x0a100a), 1);
 

@@ -1,5 +1,6 @@
 #include "emblemprops.h"
 
+#include "emblemgold.h"
 #include "painthelpers.h"
 #include "shapes.h"
 
@@ -12,10 +13,6 @@
 namespace drawassets::emblems {
 
 namespace {
-
-const QColor kGold(0xf2c744);
-const QColor kGoldLight(0xfff4b8);
-const QColor kGoldInk(0x6a4a00);
 
 void drawLetter(QPainter &painter, const QRectF &box, const QString &letter, const QColor &colour)
 {
@@ -65,6 +62,17 @@ void drawPillar(QPainter &painter, qreal x, qreal top, qreal bottom, const QColo
                  edge, 1.4);
     if (!letter.isEmpty())
         drawLetter(painter, QRectF(x, top + 14, 18, 16), letter, letterColour);
+}
+
+QPainterPath groundAcross(qreal edge, qreal crest, qreal inset)
+{
+    QPainterPath ground;
+    ground.moveTo(0, 140);
+    ground.lineTo(0, edge);
+    ground.cubicTo(inset, crest, 100 - inset, crest, 100, edge);
+    ground.lineTo(100, 140);
+    ground.closeSubpath();
+    return ground;
 }
 
 void drawRose(QPainter &painter, QPointF centre, qreal radius)

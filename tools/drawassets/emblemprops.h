@@ -6,6 +6,7 @@
 #include <QString>
 
 class QPainter;
+class QPainterPath;
 
 // Scenery and things held or worn that several major cards share. Sizes are
 // in the units of the 100 x 140 design box the major cards are drawn in.
@@ -15,6 +16,11 @@ namespace drawassets::emblems {
 // the top when a letter is given.
 void drawPillar(QPainter &painter, qreal x, qreal top, qreal bottom, const QColor &stone,
                 const QColor &edge, const QString &letter = {}, const QColor &letterColour = {});
+
+// The ground across the foot of the card, from the bottom edge up to `edge`
+// at both sides, its top bowing to `crest` in the middle; `inset` places the
+// curve's control points in from the sides.
+QPainterPath groundAcross(qreal edge, qreal crest, qreal inset);
 
 // Five-petalled white rose.
 void drawRose(QPainter &painter, QPointF centre, qreal radius);

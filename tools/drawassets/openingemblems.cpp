@@ -1,6 +1,7 @@
 #include "majoremblemparts.h"
 
 #include "beasts.h"
+#include "emblemgold.h"
 #include "emblemprops.h"
 #include "headwear.h"
 #include "painthelpers.h"
@@ -15,9 +16,6 @@ namespace drawassets::emblems {
 
 namespace {
 
-const QColor kGold(0xf2c744);
-const QColor kGoldLight(0xfff4b8);
-const QColor kGoldInk(0x6a4a00);
 const QColor kWoodInk(0x3a220c);
 
 void drawFoolsLandscape(QPainter &painter)

@@ -1,5 +1,6 @@
 #include "majoremblemparts.h"
 
+#include "emblemgold.h"
 #include "emblemprops.h"
 #include "headwear.h"
 #include "painthelpers.h"
@@ -15,9 +16,6 @@ namespace drawassets::emblems {
 
 namespace {
 
-const QColor kGold(0xf2c744);
-const QColor kGoldLight(0xfff4b8);
-const QColor kGoldInk(0x6a4a00);
 const QColor kGreyStone(0x8a8c96);
 const QColor kGreyEdge(0x2a2a32);
 

@@ -1,5 +1,6 @@
 #include "majoremblemparts.h"
 
+#include "emblemgold.h"
 #include "emblemprops.h"
 #include "headwear.h"
 #include "painthelpers.h"
@@ -13,10 +14,6 @@
 namespace drawassets::emblems {
 
 namespace {
-
-const QColor kGold(0xf2c744);
-const QColor kGoldLight(0xfff4b8);
-const QColor kGoldInk(0x6a4a00);
 
 // Ram's head with horns curling either side, for the Emperor's throne.
 void drawRamHead(QPainter &painter, QPointF centre, qreal scale)

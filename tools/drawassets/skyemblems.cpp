@@ -175,13 +175,7 @@ void drawMoon(QPainter &painter)
     for (const QPointF &drop : {QPointF(30, 80), QPointF(42, 86), QPointF(58, 84), QPointF(70, 79)})
         fillOutlined(painter, dropPath(drop, 2.2), QColor(0xf2e8a0), QColor(0x8a7a30), 0.6);
 
-    QPainterPath hills;
-    hills.moveTo(0, 140);
-    hills.lineTo(0, 112);
-    hills.cubicTo(24, 100, 76, 100, 100, 112);
-    hills.lineTo(100, 140);
-    hills.closeSubpath();
-    fillOutlined(painter, hills,
+    fillOutlined(painter, groundAcross(112, 100, 24),
                  linearShade(QPointF(0, 100), QPointF(0, 140), QColor(0x4a6a5a), QColor(0x1a2a22)),
                  QColor(0x0a140e), 1);
     QPainterPath track;
