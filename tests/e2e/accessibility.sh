@@ -9,10 +9,7 @@ source "$(dirname "$0")/xsession.sh"
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_TMP/bus" \
     >"$E2E_TMP/dbus.log" 2>&1 &
 e2e_pids+=($!)
-for _ in $(seq 50); do
-    [ -s "$E2E_TMP/bus" ] && break
-    sleep 0.1
-done
+wait_until -- test -s "$E2E_TMP/bus" || fail "no session bus"
 export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
@@ -24,7 +21,6 @@ reading=$(wait_window "Vorlin v1.15") || fail "no reading form"
 # A cast without a changing line has nothing to tell; cast again until one has.
 for attempt in 1 2 3 4 5 6; do
     cast "$reading"
-    sleep 0.5
     status=0
     timeout 60 /usr/bin/python3 "$(dirname "$0")/atspi_notes.py" || status=$?
     [ "$status" = 0 ] && break
