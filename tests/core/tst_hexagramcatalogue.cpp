@@ -348,6 +348,53 @@ private slots:
         QCOMPARE(seen.size(), 64 * 6 + 2);
     }
 
+    // Stock phrasing shows as the same words in text after text: no five
+    // words in a row, and no four words that close a sentence, recur in more
+    // than three of the line texts.
+    void lineTextsAvoidStockPhrases()
+    {
+        static const QRegularExpression sentenceEnd(QStringLiteral("[.!?](\\s|$)"));
+        static const QRegularExpression clauseBreak(QStringLiteral("[,;:]"));
+        static const QRegularExpression wordPattern(QStringLiteral("[a-z']+"));
+        const auto wordsOf = [](const QString &part) {
+            QStringList words;
+            for (auto it = wordPattern.globalMatch(part.toLower()); it.hasNext();)
+                words.append(it.next().captured());
+            return words;
+        };
+        QStringList texts;
+        for (int number = 1; number <= kHexagramCount; ++number) {
+            const HexagramEntry entry = hexagramByNumber(number);
+            for (const char *text : entry.lines)
+                texts.append(QLatin1String(text));
+            if (entry.allLinesChanging)
+                texts.append(QLatin1String(entry.allLinesChanging));
+        }
+        QHash<QString, QSet<int>> runs;
+        QHash<QString, QSet<int>> closings;
+        for (int index = 0; index < texts.size(); ++index) {
+            for (const QString &sentence : texts[index].split(sentenceEnd, Qt::SkipEmptyParts)) {
+                const QStringList words = wordsOf(sentence);
+                if (words.size() >= 4)
+                    closings[words.sliced(words.size() - 4).join(u' ')].insert(index);
+                for (const QString &clause : sentence.split(clauseBreak)) {
+                    const QStringList clauseWords = wordsOf(clause);
+                    for (qsizetype at = 0; at + 5 <= clauseWords.size(); ++at)
+                        runs[clauseWords.sliced(at, 5).join(u' ')].insert(index);
+                }
+            }
+        }
+        QStringList stock;
+        for (const auto *phrases : {&runs, &closings}) {
+            for (auto it = phrases->cbegin(); it != phrases->cend(); ++it) {
+                if (it.value().size() > 3)
+                    stock.append(
+                        QStringLiteral("'%1' in %2 texts").arg(it.key()).arg(it.value().size()));
+            }
+        }
+        QVERIFY2(stock.isEmpty(), qPrintable(stock.join(QStringLiteral("; "))));
+    }
+
     // Each text sits under its own hexagram and line: a few lines whose
     // images no other line shares.
     void lineTextsSitUnderTheirLines_data()
