@@ -158,3 +158,21 @@ copied_text() {
     sleep 0.2
     xclip -o -selection clipboard
 }
+
+# start_accessibility_bus: a private session bus with accessibility turned
+# on, as a screen reader turns it on when it starts; programs started after
+# it can be read over AT-SPI.
+start_accessibility_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_TMP/bus" \
+        >"$E2E_TMP/dbus.log" 2>&1 &
+    e2e_pids+=($!)
+    for _ in $(seq 50); do
+        [ -s "$E2E_TMP/bus" ] && break
+        sleep 0.1
+    done
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+        variant:boolean:true >/dev/null || fail "no accessibility bus"
+}
