@@ -25,13 +25,7 @@ wait_clipboard() {
 # Copy Reading by its access key once the menu is on screen.
 choose_copy_reading() {
     keys "$1" "$2"
-    # The menu is a window of its own beside the form's.
-    local _
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --class vorlin | grep -qv "^$1\$" && break
-        sleep 0.1
-    done
-    xdotool search --onlyvisible --class vorlin | grep -qv "^$1\$" || fail "$2 opened no menu"
+    wait_popup "$1" || fail "$2 opened no menu"
     xdotool key --clearmodifiers r
 }
 

@@ -176,3 +176,13 @@ start_accessibility_bus() {
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
         variant:boolean:true >/dev/null || fail "no accessibility bus"
 }
+
+# wait_popup ID: waits for a window of the program other than ID to come on
+# screen, as a menu or a tooltip does; fails after ten seconds.
+wait_popup() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --class vorlin | grep -qv "^$1\$" && return 0
+        sleep 0.1
+    done
+    return 1
+}
