@@ -130,12 +130,12 @@ void FrmMain::buildControls()
     QFrame *brandFrame = controls::frame(client, "fraFullBrand", {68, 5800, 10155, 650},
                                          palette().color(QPalette::Window));
     m_brand = promotion::createBrandLabels(brandFrame, 120, 165, 9945, 450);
+    connect(m_brand.fullBrand, &LinkLabel::clicked, this, [this] { openPage(page::FullyBranded); });
+    connect(m_brand.coBrand, &LinkLabel::clicked, this, [this] { openPage(page::CoBrand); });
 
     mnuCopyReading =
         copyreading::addContextMenus(client, {txtUserInfo, txtJudgement, txtImage, txtChangeLines});
     connect(mnuCopyReading, &QAction::triggered, this, &FrmMain::mnuCopyReading_Click);
-    connect(m_brand.fullBrand, &LinkLabel::clicked, this, [this] { openPage(page::FullyBranded); });
-    connect(m_brand.coBrand, &LinkLabel::clicked, this, [this] { openPage(page::CoBrand); });
 }
 
 void FrmMain::buildMenus()

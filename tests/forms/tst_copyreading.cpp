@@ -178,7 +178,10 @@ private slots:
         QVERIFY(copy->isEnabled());
         QVERIFY(copy->shortcut().isEmpty());
 
-        run.startAgainAndProceed();
+        FrmStart &start = run.startAgain();
+        QVERIFY(!copy->isEnabled());
+        ReadingRun::proceed(start);
+        QVERIFY(run.form.isVisible());
         QVERIFY(!copy->isEnabled());
         run.cast({7, 8, 7, 8, 7});
         QVERIFY(!copy->isEnabled());
