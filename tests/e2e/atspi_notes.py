@@ -9,29 +9,11 @@ import re
 import sys
 
 import pyatspi
-
-
-def walk(node, depth=0):
-    yield node
-    if depth > 30:
-        return
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            yield from walk(child, depth + 1)
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
+from atspi_tree import fail, vorlin_nodes
 
 
 def main():
-    desktop = pyatspi.Registry.getDesktop(0)
-    apps = [app for app in desktop if app is not None and app.name.lower() == "vorlin"]
-    if not apps:
-        fail("no Vorlin on the accessibility bus (found %s)" % [a.name for a in desktop if a])
-    nodes = list(walk(apps[0]))
+    nodes = vorlin_nodes()
 
     cast_rows = {}
     changed_frame = None

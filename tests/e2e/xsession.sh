@@ -286,3 +286,25 @@ copied_text() {
     xclip -o -selection clipboard
 }
 clipboard_differs_from() { [ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]; }
+
+# start_accessibility_bus: a private session bus with accessibility turned
+# on, as a screen reader turns it on when it starts; programs started after
+# it can be read over AT-SPI.
+start_accessibility_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_TMP/bus" \
+        >"$E2E_TMP/dbus.log" 2>&1 &
+    e2e_pids+=($!)
+    wait_until -- test -s "$E2E_TMP/bus" || fail "no session bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+        variant:boolean:true >/dev/null || fail "no accessibility bus"
+}
+
+# wait_popup ID: waits for a window of the program other than ID to come on
+# screen, as a menu or a tooltip does.
+wait_popup() {
+    wait_until -- shows_other_than "$1"
+}
+shows_other_than() { xdotool search --onlyvisible --class vorlin | grep -qv "^$1\$"; }
