@@ -12,7 +12,11 @@ wait_clipboard() {
     wait_until -- clipboard_matches "$1" || return 1
     xclip -o -selection clipboard
 }
-clipboard_matches() { xclip -o -selection clipboard 2>/dev/null | grep -Eq "$1"; }
+clipboard_matches() {
+    local text
+    text=$(xclip -o -selection clipboard 2>/dev/null || true)
+    grep -Eq "$1" <<<"$text"
+}
 
 # choose_copy_reading ID KEY: opens the context menu with KEY and chooses
 # Copy Reading by its access key once the menu is on screen.

@@ -307,4 +307,8 @@ start_accessibility_bus() {
 wait_popup() {
     wait_until -- shows_other_than "$1"
 }
-shows_other_than() { xdotool search --onlyvisible --class vorlin | grep -qv "^$1\$"; }
+shows_other_than() {
+    local shown
+    shown=$(xdotool search --onlyvisible --class vorlin 2>/dev/null || true)
+    grep -qv "^$1\$" <<<"$shown"
+}
