@@ -6,7 +6,6 @@
 #include "painthelpers.h"
 #include "person.h"
 #include "shapes.h"
-#include "suitsymbols.h"
 #include "throne.h"
 
 #include <QPainter>
@@ -95,6 +94,32 @@ void drawBlessing(QPainter &painter, QPointF hand, qreal scale)
         strokeOutlinedLine(painter, hand + QPointF(dx, -1) * scale,
                            hand + QPointF(dx * 1.6, -6) * scale, kSkin, QColor(0x6a4022),
                            1.4 * scale, 0.5);
+}
+
+// A long sword held upright by the grip: a narrow blade, a short cross-guard
+// above the hand and a round pommel below it.
+void drawUprightSword(QPainter &painter, QPointF hand, qreal blade)
+{
+    const QColor steelInk(0x22262e);
+    const qreal guardY = hand.y() - 4;
+    QPainterPath edge;
+    edge.moveTo(hand.x(), guardY - blade);
+    edge.lineTo(hand.x() + 2.2, guardY - blade + 4);
+    edge.lineTo(hand.x() + 2.2, guardY);
+    edge.lineTo(hand.x() - 2.2, guardY);
+    edge.lineTo(hand.x() - 2.2, guardY - blade + 4);
+    edge.closeSubpath();
+    fillOutlined(painter, edge,
+                 linearShade(QPointF(hand.x() - 2.2, 0), QPointF(hand.x() + 2.2, 0), Qt::white,
+                             QColor(0x98a8c4)),
+                 steelInk, 0.9);
+    strokeLine(painter, QPointF(hand.x(), guardY - blade + 5), QPointF(hand.x(), guardY - 2),
+               QColor(0x8a94a4), 0.6);
+    QPainterPath hilt;
+    hilt.addRoundedRect(QRectF(hand.x() - 6, guardY - 1, 12, 2.6), 1.2, 1.2);
+    hilt.addRect(QRectF(hand.x() - 1.2, guardY, 2.4, 9));
+    hilt.addEllipse(QPointF(hand.x(), guardY + 10), 2, 2);
+    fillOutlined(painter, mergedOutline(hilt), kGold, kGoldInk, 0.8);
 }
 
 } // namespace
@@ -189,12 +214,8 @@ void drawJustice(QPainter &painter)
     drawBody(painter, body, look);
     drawHeadwear(painter, body, Headwear::QueenCrown, QColor(0x3a7a4a));
 
-    const QPointF swordHand = body.map(QPointF(-23, -25));
-    painter.save();
-    painter.translate(swordHand);
-    drawSword(painter, QRectF(-24, -44, 48, 48), QColor(0xb8c2d0), Qt::white, kGold,
-              QColor(0x22262e));
-    painter.restore();
+    const QPointF swordHand = body.map(QPointF(-15, -21));
+    drawUprightSword(painter, swordHand, 40);
     drawArm(painter, body, Side::Left, swordHand, look);
     const QPointF scalesHand = body.map(QPointF(24, -30));
     drawArm(painter, body, Side::Right, scalesHand, look);
