@@ -75,6 +75,22 @@ QPainterPath groundAcross(qreal edge, qreal crest, qreal inset)
     return ground;
 }
 
+void drawPool(QPainter &painter, QPointF centre, qreal rx, qreal ry)
+{
+    QPainterPath pool;
+    pool.addEllipse(centre, rx, ry);
+    fillOutlined(painter, pool,
+                 linearShade(centre - QPointF(0, ry), centre + QPointF(0, ry), QColor(0x6ab0f0),
+                             QColor(0x1a4a8a)),
+                 QColor(0x0a2248), 1);
+    painter.save();
+    painter.setPen(QPen(QColor(255, 255, 255, 130), 0.8));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, rx * 0.3, ry * 0.3);
+    painter.drawEllipse(centre, rx * 0.6, ry * 0.6);
+    painter.restore();
+}
+
 void drawRose(QPainter &painter, QPointF centre, qreal radius)
 {
     for (int i = 0; i < 5; ++i) {

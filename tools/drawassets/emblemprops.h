@@ -22,6 +22,9 @@ void drawPillar(QPainter &painter, qreal x, qreal top, qreal bottom, const QColo
 // curve's control points in from the sides.
 QPainterPath groundAcross(qreal edge, qreal crest, qreal inset);
 
+// A still pool seen from a low angle, rings spreading on its water.
+void drawPool(QPainter &painter, QPointF centre, qreal rx, qreal ry);
+
 // Five-petalled white rose.
 void drawRose(QPainter &painter, QPointF centre, qreal radius);
 

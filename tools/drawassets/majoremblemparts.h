@@ -39,10 +39,12 @@ void drawTower(QPainter &painter);
 // devilemblem.cpp: the devil and his chained pair
 void drawDevil(QPainter &painter);
 
-// skyemblems.cpp: the lights of the sky
+// skyemblems.cpp: the star and the sun over the figures below them
 void drawStar(QPainter &painter);
-void drawMoon(QPainter &painter);
 void drawSun(QPainter &painter);
+
+// moonemblem.cpp: the moon over the path between the towers
+void drawMoon(QPainter &painter);
 
 // lastemblems.cpp: the last two cards
 void drawJudgement(QPainter &painter);
