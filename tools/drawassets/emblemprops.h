@@ -38,6 +38,10 @@ QPointF drawFlag(QPainter &painter, QPointF poleBottom, QPointF poleTop, QSizeF 
 // A balance hanging from a hand: beam, cords and two pans.
 void drawScales(QPainter &painter, QPointF hand, qreal span);
 
+// A long sword held upright by the grip at `hand`: a narrow blade `blade`
+// long, a short cross-guard above the hand and a round pommel below it.
+void drawUprightSword(QPainter &painter, QPointF hand, qreal blade);
+
 // A jug tipped by `tilt` degrees, its mouth at `mouth`.
 void drawJug(QPainter &painter, QPointF mouth, qreal size, qreal tilt, const QColor &colour);
 

@@ -1,6 +1,7 @@
 #include "majoremblemparts.h"
 
 #include "emblemprops.h"
+#include "livingcreatures.h"
 #include "painthelpers.h"
 #include "person.h"
 #include "shapes.h"
@@ -159,7 +160,8 @@ void drawJudgement(QPainter &painter)
 
 void drawWorld(QPainter &painter)
 {
-    // A laurel wreath tied with red ribbons, a star in each corner.
+    // A laurel wreath tied with red ribbons, the four living creatures on
+    // clouds in the corners.
     const QPointF centre(50, 70);
     const qreal rx = 32;
     const qreal ry = 50;
@@ -199,9 +201,7 @@ void drawWorld(QPainter &painter)
         drawArm(painter, body, side, hand, look);
     }
 
-    for (const QPointF &corner :
-         {QPointF(8, 10), QPointF(92, 10), QPointF(8, 130), QPointF(92, 130)})
-        fillOutlined(painter, starPath(corner, 6, 2.5, 5), QColor(0xffe050), QColor(0x8a6000), 0.7);
+    drawFourCreatures(painter, QPointF(11, 14), 7.5, false);
 }
 
 } // namespace drawassets::emblems

@@ -28,9 +28,11 @@ void drawJustice(QPainter &painter);
 void drawChariot(QPainter &painter);
 void drawStrength(QPainter &painter);
 
-// objectemblems.cpp: the wheel and the mixing cups
-void drawWheel(QPainter &painter);
+// objectemblems.cpp: the mixing cups
 void drawTemperance(QPainter &painter);
+
+// wheelemblem.cpp: the wheel and the creatures round it
+void drawWheel(QPainter &painter);
 
 // darkemblems.cpp: the rider and the falling tower
 void drawDeath(QPainter &painter);

@@ -19,51 +19,6 @@ const QColor kGoldInk(0x5a3c00);
 
 } // namespace
 
-void drawWheel(QPainter &painter)
-{
-    // Great eight-spoked wheel lettered round its rim, riding on clouds.
-    const QColor cloud(0xe8eef8);
-    fillOutlined(painter, cloudPath(QPointF(16, 128), 30, 14), cloud, QColor(0x7a8aa8), 1);
-    fillOutlined(painter, cloudPath(QPointF(84, 128), 30, 14), cloud, QColor(0x7a8aa8), 1);
-
-    const QPointF centre(50, 68);
-    drawGlow(painter, centre, 54, QColor(0xffd880));
-    fillCircle(painter, centre, 40, radialShade(centre, 40, QColor(0xfff0c8), QColor(0xe8b860)),
-               kGoldInk, 1);
-    painter.save();
-    painter.setPen(QPen(QColor(0xb06a10), 1.4));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, 22, 22);
-    painter.restore();
-    for (int i = 0; i < 8; ++i) {
-        const qreal angle = 45.0 * i;
-        strokeLine(painter, pointOnCircle(centre, 6, angle), pointOnCircle(centre, 32, angle),
-                   QColor(0x7a3a0a), 3);
-    }
-    fillOutlined(painter, ringPath(centre, 44, 32),
-                 radialShade(centre, 44, QColor(0xffcf70), QColor(0xd0761a)), kGoldInk, 1.4);
-
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(9);
-    font.setBold(true);
-    painter.save();
-    painter.setFont(font);
-    painter.setPen(QColor(0x3a1a00));
-    const QString letters = QStringLiteral("TARO");
-    for (int i = 0; i < 4; ++i) {
-        const QPointF at = pointOnCircle(centre, 38, -90 + 90 * i);
-        painter.drawText(QRectF(at.x() - 6, at.y() - 6, 12, 12), Qt::AlignCenter,
-                         letters.mid(i, 1));
-    }
-    painter.restore();
-    for (int i = 0; i < 4; ++i)
-        fillCircle(painter, pointOnCircle(centre, 38, -45 + 90 * i), 2, QColor(0x7a3a0a),
-                   Qt::transparent, 0);
-
-    fillCircle(painter, centre, 8, radialShade(centre, 8, kGoldLight, kGold), kGoldInk, 1.2);
-    fillCircle(painter, centre, 2.5, kGoldInk, kGoldInk, 0);
-}
-
 void drawTemperance(QPainter &painter)
 {
     // Water poured from one cup into the other, never spilling, over a pool.

@@ -96,32 +96,6 @@ void drawBlessing(QPainter &painter, QPointF hand, qreal scale)
                            1.4 * scale, 0.5);
 }
 
-// A long sword held upright by the grip: a narrow blade, a short cross-guard
-// above the hand and a round pommel below it.
-void drawUprightSword(QPainter &painter, QPointF hand, qreal blade)
-{
-    const QColor steelInk(0x22262e);
-    const qreal guardY = hand.y() - 4;
-    QPainterPath edge;
-    edge.moveTo(hand.x(), guardY - blade);
-    edge.lineTo(hand.x() + 2.2, guardY - blade + 4);
-    edge.lineTo(hand.x() + 2.2, guardY);
-    edge.lineTo(hand.x() - 2.2, guardY);
-    edge.lineTo(hand.x() - 2.2, guardY - blade + 4);
-    edge.closeSubpath();
-    fillOutlined(painter, edge,
-                 linearShade(QPointF(hand.x() - 2.2, 0), QPointF(hand.x() + 2.2, 0), Qt::white,
-                             QColor(0x98a8c4)),
-                 steelInk, 0.9);
-    strokeLine(painter, QPointF(hand.x(), guardY - blade + 5), QPointF(hand.x(), guardY - 2),
-               QColor(0x8a94a4), 0.6);
-    QPainterPath hilt;
-    hilt.addRoundedRect(QRectF(hand.x() - 6, guardY - 1, 12, 2.6), 1.2, 1.2);
-    hilt.addRect(QRectF(hand.x() - 1.2, guardY, 2.4, 9));
-    hilt.addEllipse(QPointF(hand.x(), guardY + 10), 2, 2);
-    fillOutlined(painter, mergedOutline(hilt), kGold, kGoldInk, 0.8);
-}
-
 } // namespace
 
 void drawHighPriestess(QPainter &painter)
