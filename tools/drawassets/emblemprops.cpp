@@ -91,11 +91,12 @@ void drawPool(QPainter &painter, QPointF centre, qreal rx, qreal ry)
     painter.restore();
 }
 
-void drawRose(QPainter &painter, QPointF centre, qreal radius)
+void drawRose(QPainter &painter, QPointF centre, qreal radius, const QColor &petals)
 {
+    const QColor edge = petals.lightness() > 200 ? QColor(0x8a8a80) : petals.darker(220);
     for (int i = 0; i < 5; ++i) {
         const QPointF petal = pointOnCircle(centre, radius * 0.75, -90.0 + 72 * i);
-        fillCircle(painter, petal, radius * 0.62, QColor(0xfbfbf4), QColor(0x8a8a80), 0.6);
+        fillCircle(painter, petal, radius * 0.62, petals, edge, 0.6);
     }
     fillCircle(painter, centre, radius * 0.38, QColor(0xf3d35a), QColor(0x8a6a10), 0.5);
 }

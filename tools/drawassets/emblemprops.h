@@ -25,8 +25,9 @@ QPainterPath groundAcross(qreal edge, qreal crest, qreal inset);
 // A still pool seen from a low angle, rings spreading on its water.
 void drawPool(QPainter &painter, QPointF centre, qreal rx, qreal ry);
 
-// Five-petalled white rose.
-void drawRose(QPainter &painter, QPointF centre, qreal radius);
+// Five-petalled rose, white unless told otherwise.
+void drawRose(QPainter &painter, QPointF centre, qreal radius,
+              const QColor &petals = QColor(0xfbfbf4));
 
 void drawWheatEar(QPainter &painter, QPointF base, qreal height, qreal lean);
 
