@@ -1,5 +1,6 @@
 #include "majoremblemparts.h"
 
+#include "emblemprops.h"
 #include "painthelpers.h"
 #include "person.h"
 #include "shapes.h"
@@ -15,42 +16,112 @@ namespace {
 const QColor kWood(0x8a5a2c);
 const QColor kWoodInk(0x3a220c);
 
+// The tree of knowledge behind the woman: a round crown hung with red fruit
+// and the serpent winding up its trunk.
+void drawFruitTree(QPainter &painter, QPointF root)
+{
+    strokeOutlinedLine(painter, root, root + QPointF(0, -40), kWood, kWoodInk, 4, 0.8);
+    const QPointF crown = root + QPointF(0, -46);
+    QPainterPath leaves;
+    for (const QPointF &lobe : {QPointF(-6, 2), QPointF(6, 2), QPointF(0, -5), QPointF(-4, -9),
+                                QPointF(5, -8), QPointF(0, 5)})
+        leaves.addEllipse(crown + lobe, 7, 6);
+    fillOutlined(painter, mergedOutline(leaves),
+                 radialShade(crown, 14, QColor(0x6ab84a), QColor(0x2a6a2a)), QColor(0x123a12), 0.9);
+    for (const QPointF &fruit :
+         {QPointF(-6, -2), QPointF(4, -6), QPointF(7, 3), QPointF(-2, 4), QPointF(-5, -10)})
+        fillCircle(painter, crown + fruit, 1.6, QColor(0xd83030), QColor(0x4a0a0a), 0.5);
+    QPainterPath serpent;
+    serpent.moveTo(root + QPointF(-3, -2));
+    serpent.cubicTo(root + QPointF(6, -8), root + QPointF(-6, -16), root + QPointF(3, -22));
+    serpent.cubicTo(root + QPointF(8, -26), root + QPointF(-6, -32), root + QPointF(-4, -36));
+    strokePath(painter, serpent, QColor(0x1a3a10), 3);
+    strokePath(painter, serpent, QColor(0x8ac040), 1.6);
+    fillCircle(painter, root + QPointF(-4.5, -37), 1.6, QColor(0x8ac040), QColor(0x1a3a10), 0.6);
+}
+
+// The tree behind the man, whose leaves are twelve small flames.
+void drawFlameTree(QPainter &painter, QPointF root)
+{
+    strokeOutlinedLine(painter, root, root + QPointF(0, -42), kWood, kWoodInk, 4, 0.8);
+    for (int i = 0; i < 12; ++i) {
+        const qreal y = -44 + 5.4 * (i / 2);
+        const qreal side = i % 2 ? 1 : -1;
+        const qreal reach = 2 + 1.1 * (i / 2);
+        painter.save();
+        painter.translate(root + QPointF(side * reach, y));
+        painter.rotate(side * 25);
+        fillOutlined(painter, dropPath(QPointF(0, 0), 2.2), QColor(0xf07a20), QColor(0x7a2000),
+                     0.6);
+        fillOutlined(painter, dropPath(QPointF(0, 0.5), 1), QColor(0xffd84a), Qt::transparent, 0);
+        painter.restore();
+    }
+}
+
 } // namespace
 
 void drawLovers(QPainter &painter)
 {
-    // Two people with a heart shining between and above them.
-    const QPointF light(50, 40);
-    drawGlow(painter, light, 42, QColor(0xffd27a));
+    // The angel spreads wings and arms over the pair from a cloud before the
+    // sun; the man stands on the left before the tree of flames, the woman on
+    // the right before the tree of fruit with the serpent round its trunk,
+    // and a mountain rises between them.
+    const QPointF sun(50, 24);
+    drawGlow(painter, sun, 44, QColor(0xffd27a));
     for (int i = 0; i < 16; ++i) {
-        const qreal angle = qDegreesToRadians(22.5 * i);
-        const QPointF direction(qCos(angle), qSin(angle));
-        strokeLine(painter, light + direction * 24, light + direction * (i % 2 ? 32 : 38),
-                   QColor(255, 214, 110, 200), 1.6);
+        const qreal angle = 22.5 * i;
+        strokeLine(painter, pointOnCircle(sun, 20, angle),
+                   pointOnCircle(sun, i % 2 ? 25 : 30, angle), QColor(255, 214, 110, 200), 1.6);
     }
-    const QRectF heartBox(30, 22, 40, 36);
-    fillOutlined(painter, heartPath(heartBox),
-                 radialShade(QPointF(50, 38), 22, QColor(0xff7a80), QColor(0xc8202c)),
-                 QColor(0x5a0810), 1.6);
-    QPainterPath shine;
-    shine.addEllipse(QPointF(40, 32), 3.5, 5);
-    fillOutlined(painter, shine, QColor(255, 255, 255, 170), Qt::transparent, 0);
+    fillCircle(painter, sun, 17, radialShade(sun, 17, QColor(0xfff4b0), QColor(0xf5b020)),
+               QColor(0xa86a00), 1);
 
-    // Each reaches up towards the heart with the inner hand.
-    for (const bool woman : {true, false}) {
-        const Body body = standingBody(QPointF(woman ? 26 : 74, 136), 66);
+    drawFlameTree(painter, QPointF(11, 128));
+    drawFruitTree(painter, QPointF(89, 128));
+    QPainterPath mountain;
+    mountain.moveTo(32, 128);
+    mountain.lineTo(50, 92);
+    mountain.lineTo(56, 100);
+    mountain.lineTo(68, 128);
+    mountain.closeSubpath();
+    fillOutlined(painter, mountain,
+                 linearShade(QPointF(0, 92), QPointF(0, 128), QColor(0xd8c8b0), QColor(0x7a6a5a)),
+                 QColor(0x3a3024), 1);
+    fillOutlined(painter, groundAcross(128, 122, 30), QColor(0x4f8a3a), QColor(0x1a3a14), 1);
+
+    for (const bool woman : {false, true}) {
+        const Body body = standingBody(QPointF(woman ? 76 : 24, 134), woman ? 60 : 63);
         Look look;
         look.robe = woman ? QColor(0xd9708f) : QColor(0x4f82d0);
         look.trim = QColor(0xf2c744);
         look.hair = woman ? QColor(0xb8742a) : QColor(0x5a3a1a);
         look.hairStyle = woman ? Hair::Long : Hair::Short;
         drawBody(painter, body, look);
-        const Side inner = woman ? Side::Right : Side::Left;
-        const Side outer = woman ? Side::Left : Side::Right;
-        const qreal toward = woman ? 1 : -1;
+        // She looks up to the angel; he turns an open hand towards her.
+        const Side inner = woman ? Side::Left : Side::Right;
+        const Side outer = woman ? Side::Right : Side::Left;
+        const qreal toward = woman ? -1 : 1;
         drawArm(painter, body, outer, body.map(QPointF(-toward * 15, -46)), look);
-        drawArm(painter, body, inner, body.map(QPointF(toward * 22, -100)), look);
+        const QPointF reach = woman ? QPointF(-20, -104) : QPointF(27, -58);
+        drawArm(painter, body, inner, body.map(reach), look);
     }
+
+    // Only the angel's upper body shows above the cloud.
+    const Body angel = seatedBody(QPointF(50, 54), 0.66);
+    drawWings(painter, QPointF(50, 34), 38, 21, QColor(0xd8404a), QColor(0x7a2a8a));
+    Look look;
+    look.robe = QColor(0x7a4ab0);
+    look.trim = QColor(0xf2c744);
+    look.hair = QColor(0xe8b040);
+    look.hairStyle = Hair::Long;
+    painter.save();
+    painter.setClipRect(QRectF(0, 0, 100, 52));
+    drawBody(painter, angel, look);
+    painter.restore();
+    drawArm(painter, angel, Side::Left, angel.map(QPointF(-31, -27)), look);
+    drawArm(painter, angel, Side::Right, angel.map(QPointF(31, -27)), look);
+    fillOutlined(painter, cloudPath(QPointF(50, 53), 64, 11), QColor(0xf0f4fc), QColor(0x7a8ab0),
+                 1.1);
 }
 
 void drawHangedMan(QPainter &painter)
