@@ -28,7 +28,7 @@ void drawJustice(QPainter &painter);
 void drawChariot(QPainter &painter);
 void drawStrength(QPainter &painter);
 
-// objectemblems.cpp: the mixing cups
+// temperanceemblem.cpp: the angel mixing the waters
 void drawTemperance(QPainter &painter);
 
 // wheelemblem.cpp: the wheel and the creatures round it
