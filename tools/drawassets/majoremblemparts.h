@@ -10,9 +10,11 @@ namespace drawassets::emblems {
 void drawFool(QPainter &painter);
 void drawMagician(QPainter &painter);
 
-// figureemblems.cpp: people and what they carry
+// figureemblems.cpp: the pair under the angel and the hanging man
 void drawLovers(QPainter &painter);
 void drawHangedMan(QPainter &painter);
+
+// hermitemblem.cpp: the old man with his lantern on the heights
 void drawHermit(QPainter &painter);
 
 // royalemblems.cpp: the two crowned rulers on their thrones
