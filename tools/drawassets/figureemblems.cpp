@@ -1,5 +1,6 @@
 #include "majoremblemparts.h"
 
+#include "cloudangel.h"
 #include "emblemprops.h"
 #include "painthelpers.h"
 #include "person.h"
@@ -106,22 +107,24 @@ void drawLovers(QPainter &painter)
         drawArm(painter, body, inner, body.map(reach), look);
     }
 
-    // Only the angel's upper body shows above the cloud.
-    const Body angel = seatedBody(QPointF(50, 54), 0.66);
-    drawWings(painter, QPointF(50, 34), 38, 21, QColor(0xd8404a), QColor(0x7a2a8a));
-    Look look;
-    look.robe = QColor(0x7a4ab0);
-    look.trim = QColor(0xf2c744);
-    look.hair = QColor(0xe8b040);
-    look.hairStyle = Hair::Long;
-    painter.save();
-    painter.setClipRect(QRectF(0, 0, 100, 52));
-    drawBody(painter, angel, look);
-    painter.restore();
-    drawArm(painter, angel, Side::Left, angel.map(QPointF(-31, -27)), look);
-    drawArm(painter, angel, Side::Right, angel.map(QPointF(31, -27)), look);
-    fillOutlined(painter, cloudPath(QPointF(50, 53), 64, 11), QColor(0xf0f4fc), QColor(0x7a8ab0),
-                 1.1);
+    CloudAngel raphael;
+    raphael.seat = QPointF(50, 54);
+    raphael.scale = 0.66;
+    raphael.look.robe = QColor(0x7a4ab0);
+    raphael.look.trim = QColor(0xf2c744);
+    raphael.look.hair = QColor(0xe8b040);
+    raphael.look.hairStyle = Hair::Long;
+    raphael.wingRoot = QPointF(50, 34);
+    raphael.wingSpan = 38;
+    raphael.wingHeight = 21;
+    raphael.feather = QColor(0xd8404a);
+    raphael.wingTip = QColor(0x7a2a8a);
+    raphael.cloudCentre = QPointF(50, 53);
+    raphael.cloudWidth = 64;
+    raphael.cloudHeight = 11;
+    const Body angel = drawCloudAngel(painter, raphael);
+    drawArm(painter, angel, Side::Left, angel.map(QPointF(-31, -27)), raphael.look);
+    drawArm(painter, angel, Side::Right, angel.map(QPointF(31, -27)), raphael.look);
 }
 
 void drawHangedMan(QPainter &painter)
