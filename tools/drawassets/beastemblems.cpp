@@ -89,6 +89,9 @@ void drawChariot(QPainter &painter)
 {
     // The armoured charioteer stands in his car under a starry canopy, wand
     // in hand, a black and a white sphinx lying before him.
+    fillOutlined(painter, groundAcross(112, 106, 30),
+                 linearShade(QPointF(0, 106), QPointF(0, 140), QColor(0x8a9a5a), QColor(0x3a4a2a)),
+                 QColor(0x1a2410), 1);
     drawCanopy(painter);
     const Body body = standingBody(QPointF(50, 118), 84);
     Look look;
@@ -108,8 +111,8 @@ void drawChariot(QPainter &painter)
     drawArm(painter, body, Side::Right, body.map(QPointF(20, -40)), look);
     drawCar(painter);
 
-    drawSphinx(painter, QPointF(30, 138), 0.72, QColor(0x26262e));
-    drawSphinx(painter, QPointF(70, 138), 0.72, QColor(0xeeeae0));
+    drawSphinx(painter, QPointF(23, 136), 0.85, QColor(0x26262e), Facing::Right);
+    drawSphinx(painter, QPointF(77, 136), 0.85, QColor(0xeeeae0), Facing::Left);
 }
 
 void drawStrength(QPainter &painter)

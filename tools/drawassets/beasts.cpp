@@ -107,50 +107,79 @@ QPointF drawLion(QPainter &painter, QPointF ground, qreal scale, Facing facing)
     return ground + QPointF(facing == Facing::Left ? -40 * scale : 40 * scale, -30 * scale);
 }
 
-void drawSphinx(QPainter &painter, QPointF base, qreal scale, const QColor &body)
+void drawSphinx(QPainter &painter, QPointF base, qreal scale, const QColor &body, Facing facing)
 {
-    const BeastUnits units(painter, base, scale, Facing::Left);
+    const BeastUnits units(painter, base, scale, facing);
     const qreal line = outlineWidthAt(scale);
-    const QColor ink = body.lightness() < 80 ? QColor(0x9a9aa8) : inkFor(body);
-    const QBrush shade =
-        linearShade(QPointF(-14, 0), QPointF(14, 0), body.lighter(135), body.darker(110));
+    // A black sphinx drawn in black ink would vanish on the night-blue
+    // ground, so dark ones get a pale outline and a face a few shades lighter.
+    const bool dark = body.lightness() < 80;
+    const QColor ink = dark ? QColor(0xa8a8b8) : inkFor(body);
+    const QBrush shade = linearShade(QPointF(0, -20), QPointF(0, 0), body.lighter(dark ? 150 : 108),
+                                     body.darker(112));
 
-    for (const qreal side : {-1.0, 1.0}) {
-        QPainterPath haunch;
-        haunch.addEllipse(QPointF(side * 12, -9), 7, 8);
-        fillOutlined(painter, haunch, shade, ink, line);
-    }
-    QPainterPath chest;
-    chest.addRoundedRect(QRectF(-10, -21, 20, 21), 6, 6);
-    fillOutlined(painter, chest, shade, ink, line);
-    for (const qreal x : {-12.5, 3.5}) {
-        QPainterPath paw;
-        paw.addRoundedRect(QRectF(x, -5, 9, 6), 3, 3);
-        fillOutlined(painter, paw, shade, ink, line);
-    }
+    QPainterPath tail;
+    tail.moveTo(19, -5);
+    tail.cubicTo(25, -6, 26, -15, 21, -19);
+    strokePath(painter, tail, ink, 2 + 2 * line);
+    strokePath(painter, tail, body, 2);
 
-    const QColor gold(0xe8bf3a);
+    // Lion's body lying along the ground, its forelegs stretched out in front.
+    const QRectF farPaw(-25, -6.5, 14, 4.5);
+    QPainterPath paw;
+    paw.addRoundedRect(farPaw, 2.2, 2.2);
+    fillOutlined(painter, paw, body.darker(dark ? 100 : 112), ink, line);
+    QPainterPath lion;
+    lion.moveTo(-12, -17);
+    lion.cubicTo(-2, -20, 14, -19, 19, -13);
+    lion.cubicTo(23, -7, 22, 0, 16, 0);
+    lion.lineTo(-12, 0);
+    lion.cubicTo(-16, -5, -16, -13, -12, -17);
+    lion.closeSubpath();
+    fillOutlined(painter, lion, shade, ink, line);
+    QPainterPath haunch;
+    haunch.moveTo(6, -1);
+    haunch.cubicTo(5, -11, 16, -14, 19, -7);
+    strokePath(painter, haunch, ink, line);
+    QPainterPath nearPaw;
+    nearPaw.addRoundedRect(QRectF(-28, -4.5, 18, 4.5), 2.2, 2.2);
+    nearPaw.addRoundedRect(QRectF(4, -3.5, 12, 3.5), 1.7, 1.7);
+    fillOutlined(painter, nearPaw, shade, ink, line);
+
+    // The head turned to look out of the card, framed by a striped headdress
+    // whose lappets fall on the chest; drawn a little large, so the face can
+    // be read on a small card.
+    painter.translate(-11, -24);
+    painter.scale(1.2, 1.2);
+    const QPointF face(0, 0);
     QPainterPath headdress;
-    headdress.moveTo(-7, -36);
-    headdress.quadTo(0, -41, 7, -36);
-    headdress.lineTo(12, -15);
-    headdress.lineTo(-12, -15);
+    headdress.moveTo(face + QPointF(-6.5, -5));
+    headdress.cubicTo(face + QPointF(-6, -11.5), face + QPointF(6, -11.5), face + QPointF(6.5, -5));
+    headdress.lineTo(face + QPointF(9.5, 12));
+    headdress.lineTo(face + QPointF(4, 12));
+    headdress.lineTo(face + QPointF(3, 5));
+    headdress.lineTo(face + QPointF(-3, 5));
+    headdress.lineTo(face + QPointF(-4, 12));
+    headdress.lineTo(face + QPointF(-9.5, 12));
     headdress.closeSubpath();
-    fillOutlined(painter, headdress, body.lightness() < 80 ? body.lighter(160) : QColor(0x3a5aa8),
-                 ink, line);
+    const QColor cloth = dark ? QColor(0x3c3c48) : QColor(0x3a5aa8);
+    fillOutlined(painter, headdress, cloth, ink, line);
     painter.save();
     painter.setClipPath(headdress, Qt::IntersectClip);
-    for (qreal y = -35; y < -15; y += 4)
-        strokeLine(painter, QPointF(-14, y), QPointF(14, y), gold, 1.4);
+    for (qreal y = face.y() - 12; y < face.y() + 12; y += 3.2)
+        strokeLine(painter, QPointF(face.x() - 12, y), QPointF(face.x() + 12, y), QColor(0xe8bf3a),
+                   1.3);
     painter.restore();
 
-    QPainterPath face;
-    face.addEllipse(QPointF(0, -27), 5.5, 6.5);
-    const QColor skin = body.lightness() < 80 ? body.lighter(200) : QColor(0xf1dcc0);
-    fillOutlined(painter, face, skin, ink, line);
-    for (const qreal x : {-2.2, 2.2})
-        fillCircle(painter, QPointF(x, -28), 0.8, QColor(0x1a1410), Qt::transparent, 0);
-    strokeLine(painter, QPointF(-1.4, -24), QPointF(1.4, -24), skin.darker(160), 0.7);
+    QPainterPath head;
+    head.addEllipse(face, 4.8, 5.8);
+    const QColor skin = dark ? QColor(0x5c5c6a) : QColor(0xf4ead8);
+    fillOutlined(painter, head, skin, ink, line);
+    const QColor eye = dark ? QColor(0xf4f4f8) : QColor(0x1a1410);
+    for (const qreal x : {-1.9, 1.9})
+        fillCircle(painter, face + QPointF(x, -0.8), 0.9, eye, Qt::transparent, 0);
+    strokeLine(painter, face + QPointF(-1.5, 2.6), face + QPointF(1.5, 2.6),
+               dark ? QColor(0xd8d8e0) : skin.darker(170), 0.7);
 }
 
 void drawDog(QPainter &painter, QPointF ground, qreal scale, Facing facing, const QColor &coat,

@@ -14,10 +14,10 @@ enum class Facing { Left, Right };
 // Returns where its muzzle is, on the card.
 QPointF drawLion(QPainter &painter, QPointF ground, qreal scale, Facing facing);
 
-// A sphinx lying down and looking out of the card: striped headdress, a
-// calm face and two forepaws. `base` is between its paws; about 36 wide and
-// 34 tall at scale 1.
-void drawSphinx(QPainter &painter, QPointF base, qreal scale, const QColor &body);
+// A sphinx lying side on, its forelegs stretched out towards `facing` and its
+// head turned to look out of the card from a striped headdress. `base` is on
+// the ground under the middle of its body; about 50 wide and 36 tall at scale 1.
+void drawSphinx(QPainter &painter, QPointF base, qreal scale, const QColor &body, Facing facing);
 
 // A small dog, standing, or sitting with its muzzle raised to howl.
 void drawDog(QPainter &painter, QPointF ground, qreal scale, Facing facing, const QColor &coat,

@@ -118,68 +118,90 @@ void drawHornedHead(QPainter &painter)
     }
 }
 
+// Neck, torso and the goat's legs he crouches on, the hooves gripping the
+// top of the block.
 void drawCrouchingBody(QPainter &painter)
 {
-    const QColor fur(0x4a2a1a);
+    const QColor fur(0x5e3826);
     for (const qreal side : {-1.0, 1.0}) {
-        QPainterPath haunch;
-        haunch.addEllipse(QPointF(50 + side * 11, 99), 9, 7);
-        fillOutlined(painter, haunch, fur, QColor(0x120804), 1);
-        strokeOutlinedLine(painter, QPointF(50 + side * 15, 101), QPointF(50 + side * 17, 105), fur,
-                           QColor(0x120804), 3.4, 0.8);
+        // Thigh out to the knee, then the shin back in and down to the hoof.
+        const QPointF hip(50 + side * 5, 93);
+        const QPointF knee(50 + side * 19, 100);
+        const QPointF hock(50 + side * 13, 110);
+        strokeOutlinedLine(painter, hip, knee, fur, QColor(0xa88a7a), 8, 0.9);
+        strokeOutlinedLine(painter, knee, hock, fur, QColor(0xa88a7a), 4.5, 0.9);
+        strokeLine(painter, hip + (knee - hip) * 0.2, knee - QPointF(side * 1.5, 1.5), fur, 8);
+        QPainterPath tufts;
+        tufts.moveTo(knee + QPointF(-side * 6, -4));
+        tufts.lineTo(knee + QPointF(-side * 3, -2));
+        tufts.moveTo(knee + QPointF(-side * 3, 2.5));
+        tufts.lineTo(knee + QPointF(0, 3.5));
+        strokePath(painter, tufts, QColor(0x7a5040), 0.7);
         QPainterPath hoof;
-        hoof.addRoundedRect(QRectF(50 + side * 17 - 3, 104, 6, 3), 1, 1);
-        fillOutlined(painter, hoof, QColor(0x101010), QColor(0x101010), 0.5);
+        hoof.moveTo(hock + QPointF(-3, -1));
+        hoof.lineTo(hock + QPointF(3, -1));
+        hoof.lineTo(hock + QPointF(3.5, 2));
+        hoof.lineTo(hock + QPointF(-3.5, 2));
+        hoof.closeSubpath();
+        fillOutlined(painter, hoof, QColor(0x101010), QColor(0x6a6a70), 0.7);
     }
+
+    QPainterPath neck;
+    neck.addRect(QRectF(44, 52, 12, 18));
+    fillOutlined(painter, neck, kFlesh.darker(115), kFleshInk, 1);
+
     QPainterPath torso;
-    torso.moveTo(34, 75);
-    torso.quadTo(50, 69, 66, 75);
-    torso.quadTo(66, 86, 59, 97);
-    torso.lineTo(41, 97);
-    torso.quadTo(34, 86, 34, 75);
+    torso.moveTo(39, 68);
+    torso.quadTo(50, 65, 61, 68);
+    torso.quadTo(66, 70, 65, 75);
+    torso.quadTo(60, 84, 58, 95);
+    torso.quadTo(50, 97, 42, 95);
+    torso.quadTo(40, 84, 35, 75);
+    torso.quadTo(34, 70, 39, 68);
     torso.closeSubpath();
     fillOutlined(
         painter, torso,
         linearShade(QPointF(34, 0), QPointF(66, 0), kFlesh.lighter(125), kFlesh.darker(115)),
         kFleshInk, 1.2);
     QPainterPath chest;
-    chest.moveTo(40, 84);
-    chest.quadTo(45, 87, 50, 83);
-    chest.quadTo(55, 87, 60, 84);
-    chest.moveTo(50, 88);
-    chest.lineTo(50, 93);
+    chest.moveTo(41, 77);
+    chest.quadTo(45.5, 80, 50, 76);
+    chest.quadTo(54.5, 80, 59, 77);
+    chest.moveTo(50, 81);
+    chest.lineTo(50, 90);
     strokePath(painter, chest, kFleshInk, 0.8);
 }
 
 void drawDevilsArms(QPainter &painter)
 {
+    // The right hand is raised with the palm open, fingers spread.
     QPainterPath raised;
-    raised.moveTo(37, 77);
-    raised.lineTo(28, 72);
-    raised.lineTo(23, 58);
+    raised.moveTo(38, 71);
+    raised.lineTo(27, 76);
+    raised.lineTo(23, 61);
     strokePath(painter, raised, kFleshInk, 6);
     strokePath(painter, raised, kFlesh, 4.2);
-    for (const qreal dx : {-2.4, -0.8, 0.8, 2.4})
-        strokeOutlinedLine(painter, QPointF(23 + dx * 0.6, 56), QPointF(23 + dx, 51), kFlesh,
+    for (const qreal dx : {-3.4, -1.2, 1.2, 3.4})
+        strokeOutlinedLine(painter, QPointF(23 + dx * 0.4, 58), QPointF(23 + dx, 52.5), kFlesh,
                            kFleshInk, 1.4, 0.5);
-    fillCircle(painter, QPointF(23, 57), 2.6, kFlesh, kFleshInk, 0.8);
+    fillCircle(painter, QPointF(23, 59), 2.8, kFlesh, kFleshInk, 0.8);
 
     // The torch he holds points down at the pair.
-    strokeOutlinedLine(painter, QPointF(69, 88), QPointF(70, 102), QColor(0x8a5a2a),
+    strokeOutlinedLine(painter, QPointF(71, 90), QPointF(73, 104), QColor(0x8a5a2a),
                        QColor(0x2a1408), 2.4, 0.8);
     painter.save();
-    painter.translate(70, 104);
+    painter.translate(73, 106);
     painter.rotate(180);
     fillOutlined(painter, dropPath(QPointF(0, 2), 3.4), QColor(0xf06a1a), QColor(0x7a2000), 0.7);
     fillOutlined(painter, dropPath(QPointF(0, 3), 1.7), QColor(0xffd84a), Qt::transparent, 0);
     painter.restore();
     QPainterPath lowered;
-    lowered.moveTo(63, 77);
-    lowered.lineTo(70, 84);
-    lowered.lineTo(69, 92);
+    lowered.moveTo(62, 71);
+    lowered.lineTo(71, 82);
+    lowered.lineTo(71, 94);
     strokePath(painter, lowered, kFleshInk, 6);
     strokePath(painter, lowered, kFlesh, 4.2);
-    fillCircle(painter, QPointF(69, 93), 2.6, kFlesh, kFleshInk, 0.8);
+    fillCircle(painter, QPointF(71, 94), 2.8, kFlesh, kFleshInk, 0.8);
 }
 
 // One of the chained pair: small horns and a tail show whose they are.
@@ -229,33 +251,44 @@ void drawChain(QPainter &painter, QPointF from, QPointF to)
 void drawDevil(QPainter &painter)
 {
     // The horned, bat-winged devil crouches on his black block under an
-    // upturned star, hand raised and torch lowered; a man and a woman stand
-    // chained to the block below him.
-    const QPointF star(50, 10);
-    fillOutlined(painter, starPath(star, 7, 2.8, 5, 90), Qt::NoBrush, QColor(0xf2c744), 1.2);
+    // inverted pentagram, hand raised and torch lowered; a man and a woman
+    // stand chained to the block below him.
+    const QPainterPath pentagram = starPath(QPointF(50, 12), 7, 7, 5, 90);
+    QPainterPath lines;
+    // Joining every second corner draws the star as five crossing strokes,
+    // its single point at the bottom.
+    for (int i = 0; i <= 5; ++i) {
+        const QPointF corner = pentagram.elementAt((i * 4) % 10);
+        if (i == 0)
+            lines.moveTo(corner);
+        else
+            lines.lineTo(corner);
+    }
+    strokePath(painter, lines, QColor(0x5a3c00), 2.6);
+    strokePath(painter, lines, QColor(0xf2c744), 1.3);
 
     painter.save();
-    painter.translate(15, 0);
-    painter.scale(0.7, 0.7);
+    painter.translate(12.5, 20.5);
+    painter.scale(0.75, 0.75);
     drawBatWings(painter);
     painter.restore();
     drawCrouchingBody(painter);
     painter.save();
-    painter.translate(15, 0);
-    painter.scale(0.7, 0.7);
+    painter.translate(20, 3);
+    painter.scale(0.6, 0.6);
     drawHornedHead(painter);
     painter.restore();
     drawDevilsArms(painter);
 
     QPainterPath block;
-    block.addRect(QRectF(36, 106, 28, 22));
+    block.addRect(QRectF(35, 112, 30, 20));
     fillOutlined(painter, block,
-                 linearShade(QPointF(0, 106), QPointF(0, 128), QColor(0x5a5a66), QColor(0x26262e)),
-                 QColor(0x0a0a0e), 1.2);
-    const QPointF ring(50, 114);
+                 linearShade(QPointF(0, 112), QPointF(0, 132), QColor(0x5a5a66), QColor(0x26262e)),
+                 QColor(0x8a8a96), 1.2);
+    const QPointF ring(50, 120);
     fillCircle(painter, ring, 2.6, Qt::NoBrush, QColor(0xc0c4cc), 1.3);
-    drawChain(painter, ring, QPointF(21, 104));
-    drawChain(painter, ring, QPointF(79, 104));
+    drawChain(painter, ring, QPointF(21, 106));
+    drawChain(painter, ring, QPointF(79, 106));
     drawCaptive(painter, 20, Hair::Short, QColor(0x5a3a1a), -1);
     drawCaptive(painter, 80, Hair::Long, QColor(0xc88a3a), 1);
 }

@@ -75,11 +75,28 @@ QPainterPath groundAcross(qreal edge, qreal crest, qreal inset)
     return ground;
 }
 
-void drawRose(QPainter &painter, QPointF centre, qreal radius)
+void drawPool(QPainter &painter, QPointF centre, qreal rx, qreal ry)
 {
+    QPainterPath pool;
+    pool.addEllipse(centre, rx, ry);
+    fillOutlined(painter, pool,
+                 linearShade(centre - QPointF(0, ry), centre + QPointF(0, ry), QColor(0x6ab0f0),
+                             QColor(0x1a4a8a)),
+                 QColor(0x0a2248), 1);
+    painter.save();
+    painter.setPen(QPen(QColor(255, 255, 255, 130), 0.8));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, rx * 0.3, ry * 0.3);
+    painter.drawEllipse(centre, rx * 0.6, ry * 0.6);
+    painter.restore();
+}
+
+void drawRose(QPainter &painter, QPointF centre, qreal radius, const QColor &petals)
+{
+    const QColor edge = petals.lightness() > 200 ? QColor(0x8a8a80) : petals.darker(220);
     for (int i = 0; i < 5; ++i) {
         const QPointF petal = pointOnCircle(centre, radius * 0.75, -90.0 + 72 * i);
-        fillCircle(painter, petal, radius * 0.62, QColor(0xfbfbf4), QColor(0x8a8a80), 0.6);
+        fillCircle(painter, petal, radius * 0.62, petals, edge, 0.6);
     }
     fillCircle(painter, centre, radius * 0.38, QColor(0xf3d35a), QColor(0x8a6a10), 0.5);
 }
@@ -144,6 +161,30 @@ void drawScales(QPainter &painter, QPointF hand, qreal span)
     strokeOutlinedLine(painter, QPointF(hand.x() - span / 2 - 1, beamY),
                        QPointF(hand.x() + span / 2 + 1, beamY), kGold, kGoldInk, 2, 0.8);
     fillCircle(painter, QPointF(hand.x(), beamY), 2.2, kGold, kGoldInk, 0.8);
+}
+
+void drawUprightSword(QPainter &painter, QPointF hand, qreal blade)
+{
+    const QColor steelInk(0x22262e);
+    const qreal guardY = hand.y() - 4;
+    QPainterPath edge;
+    edge.moveTo(hand.x(), guardY - blade);
+    edge.lineTo(hand.x() + 2.2, guardY - blade + 4);
+    edge.lineTo(hand.x() + 2.2, guardY);
+    edge.lineTo(hand.x() - 2.2, guardY);
+    edge.lineTo(hand.x() - 2.2, guardY - blade + 4);
+    edge.closeSubpath();
+    fillOutlined(painter, edge,
+                 linearShade(QPointF(hand.x() - 2.2, 0), QPointF(hand.x() + 2.2, 0), Qt::white,
+                             QColor(0x98a8c4)),
+                 steelInk, 0.9);
+    strokeLine(painter, QPointF(hand.x(), guardY - blade + 5), QPointF(hand.x(), guardY - 2),
+               QColor(0x8a94a4), 0.6);
+    QPainterPath hilt;
+    hilt.addRoundedRect(QRectF(hand.x() - 6, guardY - 1, 12, 2.6), 1.2, 1.2);
+    hilt.addRect(QRectF(hand.x() - 1.2, guardY, 2.4, 9));
+    hilt.addEllipse(QPointF(hand.x(), guardY + 10), 2, 2);
+    fillOutlined(painter, mergedOutline(hilt), kGold, kGoldInk, 0.8);
 }
 
 void drawJug(QPainter &painter, QPointF mouth, qreal size, qreal tilt, const QColor &colour)

@@ -22,8 +22,12 @@ void drawPillar(QPainter &painter, qreal x, qreal top, qreal bottom, const QColo
 // curve's control points in from the sides.
 QPainterPath groundAcross(qreal edge, qreal crest, qreal inset);
 
-// Five-petalled white rose.
-void drawRose(QPainter &painter, QPointF centre, qreal radius);
+// A still pool seen from a low angle, rings spreading on its water.
+void drawPool(QPainter &painter, QPointF centre, qreal rx, qreal ry);
+
+// Five-petalled rose, white unless told otherwise.
+void drawRose(QPainter &painter, QPointF centre, qreal radius,
+              const QColor &petals = QColor(0xfbfbf4));
 
 void drawWheatEar(QPainter &painter, QPointF base, qreal height, qreal lean);
 
@@ -34,6 +38,10 @@ QPointF drawFlag(QPainter &painter, QPointF poleBottom, QPointF poleTop, QSizeF 
 
 // A balance hanging from a hand: beam, cords and two pans.
 void drawScales(QPainter &painter, QPointF hand, qreal span);
+
+// A long sword held upright by the grip at `hand`: a narrow blade `blade`
+// long, a short cross-guard above the hand and a round pommel below it.
+void drawUprightSword(QPainter &painter, QPointF hand, qreal blade);
 
 // A jug tipped by `tilt` degrees, its mouth at `mouth`.
 void drawJug(QPainter &painter, QPointF mouth, qreal size, qreal tilt, const QColor &colour);

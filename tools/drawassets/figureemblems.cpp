@@ -1,5 +1,7 @@
 #include "majoremblemparts.h"
 
+#include "cloudangel.h"
+#include "emblemprops.h"
 #include "painthelpers.h"
 #include "person.h"
 #include "shapes.h"
@@ -15,42 +17,114 @@ namespace {
 const QColor kWood(0x8a5a2c);
 const QColor kWoodInk(0x3a220c);
 
+// The tree of knowledge behind the woman: a round crown hung with red fruit
+// and the serpent winding up its trunk.
+void drawFruitTree(QPainter &painter, QPointF root)
+{
+    strokeOutlinedLine(painter, root, root + QPointF(0, -40), kWood, kWoodInk, 4, 0.8);
+    const QPointF crown = root + QPointF(0, -46);
+    QPainterPath leaves;
+    for (const QPointF &lobe : {QPointF(-6, 2), QPointF(6, 2), QPointF(0, -5), QPointF(-4, -9),
+                                QPointF(5, -8), QPointF(0, 5)})
+        leaves.addEllipse(crown + lobe, 7, 6);
+    fillOutlined(painter, mergedOutline(leaves),
+                 radialShade(crown, 14, QColor(0x6ab84a), QColor(0x2a6a2a)), QColor(0x123a12), 0.9);
+    for (const QPointF &fruit :
+         {QPointF(-6, -2), QPointF(4, -6), QPointF(7, 3), QPointF(-2, 4), QPointF(-5, -10)})
+        fillCircle(painter, crown + fruit, 1.6, QColor(0xd83030), QColor(0x4a0a0a), 0.5);
+    QPainterPath serpent;
+    serpent.moveTo(root + QPointF(-3, -2));
+    serpent.cubicTo(root + QPointF(6, -8), root + QPointF(-6, -16), root + QPointF(3, -22));
+    serpent.cubicTo(root + QPointF(8, -26), root + QPointF(-6, -32), root + QPointF(-4, -36));
+    strokePath(painter, serpent, QColor(0x1a3a10), 3);
+    strokePath(painter, serpent, QColor(0x8ac040), 1.6);
+    fillCircle(painter, root + QPointF(-4.5, -37), 1.6, QColor(0x8ac040), QColor(0x1a3a10), 0.6);
+}
+
+// The tree behind the man, whose leaves are twelve small flames.
+void drawFlameTree(QPainter &painter, QPointF root)
+{
+    strokeOutlinedLine(painter, root, root + QPointF(0, -42), kWood, kWoodInk, 4, 0.8);
+    for (int i = 0; i < 12; ++i) {
+        const qreal y = -44 + 5.4 * (i / 2);
+        const qreal side = i % 2 ? 1 : -1;
+        const qreal reach = 2 + 1.1 * (i / 2);
+        painter.save();
+        painter.translate(root + QPointF(side * reach, y));
+        painter.rotate(side * 25);
+        fillOutlined(painter, dropPath(QPointF(0, 0), 2.2), QColor(0xf07a20), QColor(0x7a2000),
+                     0.6);
+        fillOutlined(painter, dropPath(QPointF(0, 0.5), 1), QColor(0xffd84a), Qt::transparent, 0);
+        painter.restore();
+    }
+}
+
 } // namespace
 
 void drawLovers(QPainter &painter)
 {
-    // Two people with a heart shining between and above them.
-    const QPointF light(50, 40);
-    drawGlow(painter, light, 42, QColor(0xffd27a));
+    // The angel spreads wings and arms over the pair from a cloud before the
+    // sun; the man stands on the left before the tree of flames, the woman on
+    // the right before the tree of fruit with the serpent round its trunk,
+    // and a mountain rises between them.
+    const QPointF sun(50, 24);
+    drawGlow(painter, sun, 44, QColor(0xffd27a));
     for (int i = 0; i < 16; ++i) {
-        const qreal angle = qDegreesToRadians(22.5 * i);
-        const QPointF direction(qCos(angle), qSin(angle));
-        strokeLine(painter, light + direction * 24, light + direction * (i % 2 ? 32 : 38),
-                   QColor(255, 214, 110, 200), 1.6);
+        const qreal angle = 22.5 * i;
+        strokeLine(painter, pointOnCircle(sun, 20, angle),
+                   pointOnCircle(sun, i % 2 ? 25 : 30, angle), QColor(255, 214, 110, 200), 1.6);
     }
-    const QRectF heartBox(30, 22, 40, 36);
-    fillOutlined(painter, heartPath(heartBox),
-                 radialShade(QPointF(50, 38), 22, QColor(0xff7a80), QColor(0xc8202c)),
-                 QColor(0x5a0810), 1.6);
-    QPainterPath shine;
-    shine.addEllipse(QPointF(40, 32), 3.5, 5);
-    fillOutlined(painter, shine, QColor(255, 255, 255, 170), Qt::transparent, 0);
+    fillCircle(painter, sun, 17, radialShade(sun, 17, QColor(0xfff4b0), QColor(0xf5b020)),
+               QColor(0xa86a00), 1);
 
-    // Each reaches up towards the heart with the inner hand.
-    for (const bool woman : {true, false}) {
-        const Body body = standingBody(QPointF(woman ? 26 : 74, 136), 66);
+    drawFlameTree(painter, QPointF(11, 128));
+    drawFruitTree(painter, QPointF(89, 128));
+    QPainterPath mountain;
+    mountain.moveTo(32, 128);
+    mountain.lineTo(50, 92);
+    mountain.lineTo(56, 100);
+    mountain.lineTo(68, 128);
+    mountain.closeSubpath();
+    fillOutlined(painter, mountain,
+                 linearShade(QPointF(0, 92), QPointF(0, 128), QColor(0xd8c8b0), QColor(0x7a6a5a)),
+                 QColor(0x3a3024), 1);
+    fillOutlined(painter, groundAcross(128, 122, 30), QColor(0x4f8a3a), QColor(0x1a3a14), 1);
+
+    for (const bool woman : {false, true}) {
+        const Body body = standingBody(QPointF(woman ? 76 : 24, 134), woman ? 60 : 63);
         Look look;
         look.robe = woman ? QColor(0xd9708f) : QColor(0x4f82d0);
         look.trim = QColor(0xf2c744);
         look.hair = woman ? QColor(0xb8742a) : QColor(0x5a3a1a);
         look.hairStyle = woman ? Hair::Long : Hair::Short;
         drawBody(painter, body, look);
-        const Side inner = woman ? Side::Right : Side::Left;
-        const Side outer = woman ? Side::Left : Side::Right;
-        const qreal toward = woman ? 1 : -1;
+        // She looks up to the angel; he turns an open hand towards her.
+        const Side inner = woman ? Side::Left : Side::Right;
+        const Side outer = woman ? Side::Right : Side::Left;
+        const qreal toward = woman ? -1 : 1;
         drawArm(painter, body, outer, body.map(QPointF(-toward * 15, -46)), look);
-        drawArm(painter, body, inner, body.map(QPointF(toward * 22, -100)), look);
+        const QPointF reach = woman ? QPointF(-20, -104) : QPointF(27, -58);
+        drawArm(painter, body, inner, body.map(reach), look);
     }
+
+    CloudAngel raphael;
+    raphael.seat = QPointF(50, 54);
+    raphael.scale = 0.66;
+    raphael.look.robe = QColor(0x7a4ab0);
+    raphael.look.trim = QColor(0xf2c744);
+    raphael.look.hair = QColor(0xe8b040);
+    raphael.look.hairStyle = Hair::Long;
+    raphael.wingRoot = QPointF(50, 34);
+    raphael.wingSpan = 38;
+    raphael.wingHeight = 21;
+    raphael.feather = QColor(0xd8404a);
+    raphael.wingTip = QColor(0x7a2a8a);
+    raphael.cloudCentre = QPointF(50, 53);
+    raphael.cloudWidth = 64;
+    raphael.cloudHeight = 11;
+    const Body angel = drawCloudAngel(painter, raphael);
+    drawArm(painter, angel, Side::Left, angel.map(QPointF(-31, -27)), raphael.look);
+    drawArm(painter, angel, Side::Right, angel.map(QPointF(31, -27)), raphael.look);
 }
 
 void drawHangedMan(QPainter &painter)
@@ -127,64 +201,6 @@ void drawHangedMan(QPainter &painter)
     look.hair = QColor(0xe8c050);
     drawHead(painter, standingBody(QPointF(0, 88), 100), look);
     painter.restore();
-}
-
-void drawHermit(QPainter &painter)
-{
-    // A lantern with a star inside, hung from a shepherd's crook, and the
-    // snowy heights he keeps to.
-    QPainterPath snow;
-    snow.moveTo(40, 140);
-    snow.lineTo(70, 108);
-    snow.lineTo(78, 116);
-    snow.lineTo(88, 104);
-    snow.lineTo(100, 118);
-    snow.lineTo(100, 140);
-    snow.closeSubpath();
-    fillOutlined(painter, snow,
-                 linearShade(QPointF(0, 104), QPointF(0, 140), QColor(0xf4f8ff), QColor(0x8da2c8)),
-                 QColor(0x42507a), 1);
-
-    QPainterPath crook;
-    crook.moveTo(24, 136);
-    crook.lineTo(24, 22);
-    crook.quadTo(24, 8, 38, 8);
-    crook.quadTo(54, 8, 54, 20);
-    strokePath(painter, crook, kWoodInk, 6);
-    strokePath(painter, crook, QColor(0xa8763e), 4);
-
-    const QPointF lamp(54, 66);
-    drawGlow(painter, lamp, 46, QColor(0xffe070));
-
-    const QColor iron(0x4a4a54);
-    const QColor ironInk(0x17171c);
-    for (int i = 0; i < 4; ++i) // chain
-        fillCircle(painter, QPointF(54, 23 + i * 4), 1.8, Qt::NoBrush, QColor(0xb0b0b8), 1);
-
-    QPainterPath roof;
-    roof.moveTo(40, 46);
-    roof.lineTo(68, 46);
-    roof.lineTo(58, 36);
-    roof.lineTo(50, 36);
-    roof.closeSubpath();
-    fillOutlined(painter, roof, iron, ironInk, 1.2);
-    fillCircle(painter, QPointF(54, 34), 3, Qt::NoBrush, QColor(0xb0b0b8), 1.4);
-
-    QPainterPath glass;
-    glass.addRect(QRectF(42, 46, 24, 40));
-    fillOutlined(painter, glass, radialShade(lamp, 26, QColor(0xfffbe0), QColor(0xf0a820)), ironInk,
-                 1.2);
-    fillOutlined(painter, starPath(lamp, 9, 4.2, 6), QColor(0xffffff), QColor(0xd08a00), 0.8);
-    strokeLine(painter, QPointF(42, 46), QPointF(42, 86), iron, 2.4);
-    strokeLine(painter, QPointF(66, 46), QPointF(66, 86), iron, 2.4);
-
-    QPainterPath base;
-    base.moveTo(40, 86);
-    base.lineTo(68, 86);
-    base.lineTo(62, 93);
-    base.lineTo(46, 93);
-    base.closeSubpath();
-    fillOutlined(painter, base, iron, ironInk, 1.2);
 }
 
 } // namespace drawassets::emblems

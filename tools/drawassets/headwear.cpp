@@ -245,6 +245,34 @@ void drawBlindfold(QPainter &painter, const QColor &cloth, qreal line)
     fillOutlined(painter, ends, cloth.darker(110), cloth.darker(220), line * 0.7);
 }
 
+void drawHood(QPainter &painter, const QColor &cloth, qreal line)
+{
+    QPainterPath cowl;
+    cowl.moveTo(-12.5, 13);
+    cowl.cubicTo(-13.5, -4, -9, -13.5, 0, -14);
+    cowl.cubicTo(9, -13.5, 13.5, -4, 12.5, 13);
+    cowl.quadTo(0, 15, -12.5, 13);
+    cowl.closeSubpath();
+    // The opening shows the face and lets the beard fall through.
+    QPainterPath opening;
+    opening.moveTo(-7.2, 16);
+    opening.lineTo(-7.2, 0);
+    opening.cubicTo(-7.2, -10.5, 7.2, -10.5, 7.2, 0);
+    opening.lineTo(7.2, 16);
+    opening.closeSubpath();
+    fillOutlined(
+        painter, cowl.subtracted(opening),
+        linearShade(QPointF(-12, 0), QPointF(12, 0), cloth.lighter(118), cloth.darker(115)),
+        inkFor(cloth), line);
+    // Shadow inside the rim of the cowl.
+    QPainterPath rim;
+    rim.moveTo(-7.2, 6);
+    rim.lineTo(-7.2, 0);
+    rim.cubicTo(-7.2, -10.5, 7.2, -10.5, 7.2, 0);
+    rim.lineTo(7.2, 6);
+    strokePath(painter, rim, cloth.darker(160), line * 1.6);
+}
+
 } // namespace
 
 void drawHeadwear(QPainter &painter, const Body &body, Headwear kind, const QColor &accent)
@@ -278,6 +306,9 @@ void drawHeadwear(QPainter &painter, const Body &body, Headwear kind, const QCol
         break;
     case Headwear::Blindfold:
         drawBlindfold(painter, accent, line);
+        break;
+    case Headwear::Hood:
+        drawHood(painter, accent, line);
         break;
     }
 }

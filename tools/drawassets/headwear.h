@@ -18,6 +18,7 @@ enum class Headwear {
     TripleCrown, // tall three-tiered crown
     Laurel,      // green wreath
     Blindfold,   // cloth band over the eyes
+    Hood,        // cowl drawn up round the face, falling to the shoulders
 };
 
 // Sits the headwear on the head of a figure already drawn. The accent colours

@@ -1,6 +1,8 @@
 #include "majoremblemparts.h"
 
+#include "cloudangel.h"
 #include "emblemprops.h"
+#include "livingcreatures.h"
 #include "painthelpers.h"
 #include "person.h"
 #include "shapes.h"
@@ -133,20 +135,23 @@ void drawJudgement(QPainter &painter)
                  linearShade(QPointF(0, 126), QPointF(0, 140), QColor(0x4a8ac8), QColor(0x1a3a6a)),
                  QColor(0x0a1a34), 0.8);
 
-    const Body angel = seatedBody(QPointF(50, 46), 0.6);
-    drawWings(painter, QPointF(50, 26), 40, 22, QColor(0xfdf6f0), QColor(0xd05a4a));
-    Look look;
-    look.robe = QColor(0xf4f2ff);
-    look.trim = QColor(0x5a8ad8);
-    look.hair = QColor(0xe8b040);
-    look.hairStyle = Hair::Long;
-    // Only the upper body shows above the clouds.
-    painter.save();
-    painter.setClipRect(QRectF(0, 0, 100, 46));
-    drawBody(painter, angel, look);
-    painter.restore();
-    fillOutlined(painter, cloudPath(QPointF(50, 44), 96, 16), QColor(0xf0f4fc), QColor(0x7a8ab0),
-                 1.1);
+    CloudAngel herald;
+    herald.seat = QPointF(50, 46);
+    herald.scale = 0.6;
+    herald.look.robe = QColor(0xf4f2ff);
+    herald.look.trim = QColor(0x5a8ad8);
+    herald.look.hair = QColor(0xe8b040);
+    herald.look.hairStyle = Hair::Long;
+    herald.wingRoot = QPointF(50, 26);
+    herald.wingSpan = 40;
+    herald.wingHeight = 22;
+    herald.feather = QColor(0xfdf6f0);
+    herald.wingTip = QColor(0xd05a4a);
+    herald.cloudCentre = QPointF(50, 44);
+    herald.cloudWidth = 96;
+    herald.cloudHeight = 16;
+    const Body angel = drawCloudAngel(painter, herald);
+    const Look &look = herald.look;
 
     const QPointF mouth = angel.head() + QPointF(1, 3);
     const qreal angle = 145;
@@ -159,7 +164,8 @@ void drawJudgement(QPainter &painter)
 
 void drawWorld(QPainter &painter)
 {
-    // A laurel wreath tied with red ribbons, a star in each corner.
+    // A laurel wreath tied with red ribbons, the four living creatures on
+    // clouds in the corners.
     const QPointF centre(50, 70);
     const qreal rx = 32;
     const qreal ry = 50;
@@ -199,9 +205,7 @@ void drawWorld(QPainter &painter)
         drawArm(painter, body, side, hand, look);
     }
 
-    for (const QPointF &corner :
-         {QPointF(8, 10), QPointF(92, 10), QPointF(8, 130), QPointF(92, 130)})
-        fillOutlined(painter, starPath(corner, 6, 2.5, 5), QColor(0xffe050), QColor(0x8a6000), 0.7);
+    drawFourCreatures(painter, QPointF(11, 14), 7.5, false);
 }
 
 } // namespace drawassets::emblems

@@ -10,9 +10,11 @@ namespace drawassets::emblems {
 void drawFool(QPainter &painter);
 void drawMagician(QPainter &painter);
 
-// figureemblems.cpp: people and what they carry
+// figureemblems.cpp: the pair under the angel and the hanging man
 void drawLovers(QPainter &painter);
 void drawHangedMan(QPainter &painter);
+
+// hermitemblem.cpp: the old man with his lantern on the heights
 void drawHermit(QPainter &painter);
 
 // royalemblems.cpp: the two crowned rulers on their thrones
@@ -28,9 +30,11 @@ void drawJustice(QPainter &painter);
 void drawChariot(QPainter &painter);
 void drawStrength(QPainter &painter);
 
-// objectemblems.cpp: the wheel and the mixing cups
-void drawWheel(QPainter &painter);
+// temperanceemblem.cpp: the angel mixing the waters
 void drawTemperance(QPainter &painter);
+
+// wheelemblem.cpp: the wheel and the creatures round it
+void drawWheel(QPainter &painter);
 
 // darkemblems.cpp: the rider and the falling tower
 void drawDeath(QPainter &painter);
@@ -39,10 +43,12 @@ void drawTower(QPainter &painter);
 // devilemblem.cpp: the devil and his chained pair
 void drawDevil(QPainter &painter);
 
-// skyemblems.cpp: the lights of the sky
+// skyemblems.cpp: the star and the sun over the figures below them
 void drawStar(QPainter &painter);
-void drawMoon(QPainter &painter);
 void drawSun(QPainter &painter);
+
+// moonemblem.cpp: the moon over the path between the towers
+void drawMoon(QPainter &painter);
 
 // lastemblems.cpp: the last two cards
 void drawJudgement(QPainter &painter);

@@ -6,7 +6,6 @@
 #include "painthelpers.h"
 #include "person.h"
 #include "shapes.h"
-#include "suitsymbols.h"
 #include "throne.h"
 
 #include <QPainter>
@@ -97,6 +96,56 @@ void drawBlessing(QPainter &painter, QPointF hand, qreal scale)
                            1.4 * scale, 0.5);
 }
 
+// A lily of three white petals, for the cleric's robe.
+void drawLily(QPainter &painter, QPointF base, qreal size)
+{
+    for (const qreal angle : {-90.0, -145.0, -35.0})
+        fillOutlined(painter, leafPath(base, size, size * 0.32, angle), QColor(0xfbfbf4),
+                     QColor(0x6a6a60), 0.5);
+}
+
+// One of the two clerics kneeling before the Hierophant, seen from behind:
+// the back of a shaven head and a robe strewn with roses or with lilies.
+void drawKneelingCleric(QPainter &painter, QPointF ground, const QColor &robe, bool roses)
+{
+    // Bowed a little towards the throne.
+    painter.save();
+    painter.translate(ground);
+    painter.rotate(ground.x() < 50 ? 7 : -7);
+    painter.translate(-ground);
+    const Body body = kneelingBody(ground, 0.64);
+    Look look;
+    look.robe = robe;
+    look.hair = QColor(0x6a4a2a);
+    look.hairStyle = Hair::Bald;
+    // Hands joined in front: only the elbows show either side of the back.
+    drawArm(painter, body, Side::Left, body.map(QPointF(-2, -40)), look, Elbow::Out);
+    drawArm(painter, body, Side::Right, body.map(QPointF(2, -40)), look, Elbow::Out);
+    drawBody(painter, body, look);
+    // The soles of the feet show under the hem, behind the knees.
+    for (const qreal x : {-6.0, 6.0}) {
+        QPainterPath sole;
+        sole.addEllipse(body.map(QPointF(x, 1.5)), 2.6, 1.5);
+        fillOutlined(painter, sole, QColor(0x4a3424), QColor(0x1e140c), 0.6);
+    }
+    for (const QPointF &at :
+         {QPointF(-7, -38), QPointF(6, -30), QPointF(-8, -16), QPointF(8, -9)}) {
+        if (roses)
+            drawRose(painter, body.map(at), 2.2, QColor(0xd83040));
+        else
+            drawLily(painter, body.map(at + QPointF(0, 2)), 3.4);
+    }
+    // The back of the head covers the face the body was drawn with, and the
+    // tonsure shows at its crown.
+    const QPointF head = body.head();
+    const qreal r = body.headRadius();
+    fillCircle(painter, head, r, look.hair, inkFor(look.hair), body.lineWidth() * body.scale);
+    QPainterPath tonsure;
+    tonsure.addEllipse(head + QPointF(0, -r * 0.3), r * 0.56, r * 0.46);
+    fillOutlined(painter, tonsure, kSkin, inkFor(kSkin), 0.5);
+    painter.restore();
+}
+
 } // namespace
 
 void drawHighPriestess(QPainter &painter)
@@ -146,7 +195,8 @@ void drawHighPriestess(QPainter &painter)
 void drawHierophant(QPainter &painter)
 {
     // Enthroned between grey pillars in the triple crown, blessing with one
-    // hand and holding the triple cross in the other, two keys at his feet.
+    // hand and holding the triple cross in the other, two keys at his feet
+    // and two clerics kneeling before him.
     drawPillar(painter, 4, 18, 132, kGreyStone, kGreyEdge);
     drawPillar(painter, 78, 18, 132, kGreyStone, kGreyEdge);
     const Body body = seatedBody(QPointF(50, 100), 0.98);
@@ -167,7 +217,9 @@ void drawHierophant(QPainter &painter)
     drawArm(painter, body, Side::Left, blessing, look);
     drawBlessing(painter, blessing, body.scale);
 
-    drawKeys(painter, QPointF(50, 122), 0.45);
+    drawKeys(painter, QPointF(50, 124), 0.42);
+    drawKneelingCleric(painter, QPointF(25, 138), QColor(0xeee6d2), true);
+    drawKneelingCleric(painter, QPointF(75, 138), QColor(0x3a5a9a), false);
 }
 
 void drawJustice(QPainter &painter)
@@ -189,12 +241,8 @@ void drawJustice(QPainter &painter)
     drawBody(painter, body, look);
     drawHeadwear(painter, body, Headwear::QueenCrown, QColor(0x3a7a4a));
 
-    const QPointF swordHand = body.map(QPointF(-23, -25));
-    painter.save();
-    painter.translate(swordHand);
-    drawSword(painter, QRectF(-24, -44, 48, 48), QColor(0xb8c2d0), Qt::white, kGold,
-              QColor(0x22262e));
-    painter.restore();
+    const QPointF swordHand = body.map(QPointF(-15, -21));
+    drawUprightSword(painter, swordHand, 40);
     drawArm(painter, body, Side::Left, swordHand, look);
     const QPointF scalesHand = body.map(QPointF(24, -30));
     drawArm(painter, body, Side::Right, scalesHand, look);

@@ -16,22 +16,6 @@ namespace drawassets::emblems {
 
 namespace {
 
-void drawPool(QPainter &painter, QPointF centre, qreal rx, qreal ry)
-{
-    QPainterPath pool;
-    pool.addEllipse(centre, rx, ry);
-    fillOutlined(painter, pool,
-                 linearShade(centre - QPointF(0, ry), centre + QPointF(0, ry), QColor(0x6ab0f0),
-                             QColor(0x1a4a8a)),
-                 QColor(0x0a2248), 1);
-    painter.save();
-    painter.setPen(QPen(QColor(255, 255, 255, 130), 0.8));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, rx * 0.3, ry * 0.3);
-    painter.drawEllipse(centre, rx * 0.6, ry * 0.6);
-    painter.restore();
-}
-
 void drawSunflower(QPainter &painter, QPointF head)
 {
     strokeLine(painter, head, head + QPointF(0, 18), QColor(0x3f8a2a), 2);
@@ -41,25 +25,6 @@ void drawSunflower(QPainter &painter, QPointF head)
         fillOutlined(painter, leafPath(head, 8.5, 2.2, 36.0 * i), QColor(0xffd43a),
                      QColor(0x9a6a00), 0.5);
     fillCircle(painter, head, 3.6, QColor(0x6a3a10), QColor(0x2a1404), 0.6);
-}
-
-// The crayfish crawling up out of the Moon's pool, seen from above.
-void drawCrayfish(QPainter &painter, QPointF tail)
-{
-    const QColor shell(0xd8582a);
-    const QColor shellInk(0x4a1404);
-    for (const qreal side : {-1.0, 1.0}) {
-        QPainterPath claw;
-        claw.moveTo(tail + QPointF(side * 2, -9));
-        claw.quadTo(tail + QPointF(side * 7, -12), tail + QPointF(side * 5, -17));
-        strokePath(painter, claw, shellInk, 2.4);
-        strokePath(painter, claw, shell, 1.2);
-        fillOutlined(painter, leafPath(tail + QPointF(side * 5, -16), 4, 1.6, -90 + side * 20),
-                     shell, shellInk, 0.6);
-    }
-    QPainterPath body;
-    body.addEllipse(tail + QPointF(0, -6), 3, 6);
-    fillOutlined(painter, body, shell, shellInk, 0.7);
 }
 
 // A water jug tipped in a hand already drawn, its stream falling to the ground.
@@ -129,80 +94,63 @@ void drawStar(QPainter &painter)
         fillOutlined(painter, starPath(at, 5, 2, 8), Qt::white, QColor(0x8aa0d0), 0.6);
     }
 
-    QPainterPath bank;
-    bank.moveTo(0, 140);
-    bank.lineTo(0, 116);
-    bank.cubicTo(20, 112, 44, 114, 56, 120);
-    bank.lineTo(50, 140);
-    bank.closeSubpath();
-    fillOutlined(painter, bank, QColor(0x3f8a3a), QColor(0x1a3a14), 1);
-    drawPool(painter, QPointF(74, 128), 30, 10);
+    fillOutlined(painter, groundAcross(116, 108, 24),
+                 linearShade(QPointF(0, 110), QPointF(0, 140), QColor(0x4f9a46), QColor(0x2a5a26)),
+                 QColor(0x1a3a14), 1);
+    drawPool(painter, QPointF(74, 127), 26, 9);
 
-    const Body body = kneelingBody(QPointF(40, 122), 0.92);
+    // She kneels on the bank with one knee down, the shin lying behind her,
+    // and steps forward with the other foot into the pool.
+    const Body body = kneelingBody(QPointF(38, 121), 0.92);
     Look look;
     look.robe = QColor(0xdfe8f6);
+    look.trim = QColor(0xb8c8e8);
     look.sleeve = kSkin; // bare arms
     look.hair = QColor(0xe0a838);
     look.hairStyle = Hair::Long;
+    const QColor skinInk = inkFor(kSkin);
+    const qreal limb = 5.5 * body.scale;
+    const qreal limbLine = body.lineWidth() * body.scale;
+    QPainterPath shin;
+    shin.moveTo(body.map(QPointF(-8, -2)));
+    shin.lineTo(body.map(QPointF(-28, -1)));
+    strokePath(painter, shin, skinInk, limb + 2 * limbLine);
+    strokePath(painter, shin, kSkin, limb);
     drawBody(painter, body, look);
+    // The gown drapes over the raised knee; the shin below is bare.
+    const QPointF knee = body.map(QPointF(22, -16));
+    QPainterPath bareShin;
+    bareShin.moveTo(knee);
+    bareShin.lineTo(body.map(QPointF(27, 2)));
+    strokePath(painter, bareShin, skinInk, limb + 2 * limbLine);
+    strokePath(painter, bareShin, kSkin, limb);
+    // Outlined along its top and bottom only, so it runs on out of the gown.
+    QPainterPath thigh;
+    thigh.moveTo(body.map(QPointF(11, -20)));
+    thigh.lineTo(knee + body.map(QPointF(0, -4.5)) - body.origin);
+    thigh.arcTo(QRectF(knee - QPointF(4.5, 4.5) * body.scale, QSizeF(9, 9) * body.scale), 90, -180);
+    thigh.lineTo(body.map(QPointF(11, -8)));
+    fillOutlined(painter, thigh, look.robe, Qt::transparent, 0);
+    strokePath(painter, thigh, inkFor(look.robe), limbLine);
+    painter.save();
+    painter.setPen(QPen(look.robe, limbLine * 3));
+    painter.drawLine(body.map(QPointF(11, -19)), body.map(QPointF(11, -9)));
+    painter.restore();
+    // The foot is under the water: rings spread round the ankle.
+    const QPointF ankle = body.map(QPointF(27, 1));
+    painter.save();
+    painter.setPen(QPen(QColor(255, 255, 255, 170), 0.8));
+    painter.setBrush(QColor(60, 130, 210, 150));
+    painter.drawEllipse(ankle, 5, 1.8);
+    painter.restore();
 
-    const QPointF left = body.map(QPointF(-23, -36));
-    const QPointF right = body.map(QPointF(23, -36));
-    drawArm(painter, body, Side::Left, left, look);
-    drawArm(painter, body, Side::Right, right, look);
-    pourFrom(painter, left, -1, QPointF(12, 118));
-    pourFrom(painter, right, 1, QPointF(72, 124));
-}
-
-void drawMoon(QPainter &painter)
-{
-    // A crescent moon shedding drops over two towers; a dog and a wolf howl
-    // at it from either side of the path, and a crayfish climbs out of the pool.
-    const QPointF moon(50, 40);
-    drawGlow(painter, moon, 44, QColor(0xe8ecff));
-    for (int i = 0; i < 16; ++i) {
-        const qreal angle = 22.5 * i;
-        strokeLine(painter, pointOnCircle(moon, 30, angle),
-                   pointOnCircle(moon, i % 2 ? 35 : 39, angle), QColor(240, 236, 200, 200), 1.4);
-    }
-    QPainterPath faint;
-    faint.addEllipse(moon, 27, 27);
-    fillOutlined(painter, faint, QColor(200, 210, 240, 70), QColor(200, 210, 240, 120), 0.8);
-    fillOutlined(painter, crescentPath(moon, 27, QPointF(12, -7), 24),
-                 linearShade(QPointF(24, 0), QPointF(60, 0), QColor(0xfffbe0), QColor(0xd8d0a0)),
-                 QColor(0x6a6440), 1.2);
-
-    for (const QPointF &drop : {QPointF(30, 80), QPointF(42, 86), QPointF(58, 84), QPointF(70, 79)})
-        fillOutlined(painter, dropPath(drop, 2.2), QColor(0xf2e8a0), QColor(0x8a7a30), 0.6);
-
-    fillOutlined(painter, groundAcross(112, 100, 24),
-                 linearShade(QPointF(0, 100), QPointF(0, 140), QColor(0x4a6a5a), QColor(0x1a2a22)),
-                 QColor(0x0a140e), 1);
-    QPainterPath track;
-    track.moveTo(46, 134);
-    track.cubicTo(40, 120, 60, 114, 50, 103);
-    track.lineTo(52, 103);
-    track.cubicTo(64, 114, 46, 120, 56, 134);
-    track.closeSubpath();
-    fillOutlined(painter, track, QColor(0xd8c8a0), QColor(0x6a5a3a), 0.6);
-
-    for (const qreal x : {8.0, 78.0}) {
-        QPainterPath tower;
-        tower.addRect(QRectF(x, 88, 14, 34));
-        for (qreal m = x; m < x + 14; m += 5)
-            tower.addRect(QRectF(m, 84, 3, 5));
-        fillOutlined(
-            painter, mergedOutline(tower),
-            linearShade(QPointF(x, 0), QPointF(x + 14, 0), QColor(0xb8b8c0), QColor(0x6a6a74)),
-            QColor(0x1e1e26), 1);
-        QPainterPath window;
-        window.addRoundedRect(QRectF(x + 5, 96, 4, 7), 2, 2);
-        fillOutlined(painter, window, QColor(0xffd860), QColor(0x3a2a00), 0.5);
-    }
-    drawPool(painter, QPointF(50, 134), 22, 5);
-    drawCrayfish(painter, QPointF(50, 131));
-    drawDog(painter, QPointF(32, 126), 0.95, Facing::Right, QColor(0xe8dcc0), true);
-    drawDog(painter, QPointF(68, 126), 1.0, Facing::Left, QColor(0x8a8c94), true);
+    // Arms hang down and out to the jugs, so the shoulders stay level.
+    const QPointF left = body.map(QPointF(-27, -27));
+    const QPointF right = body.map(QPointF(27, -27));
+    drawArm(painter, body, Side::Left, left, look, Elbow::Out);
+    drawArm(painter, body, Side::Right, right, look, Elbow::Out);
+    pourFrom(painter, left, -1, QPointF(10, 118));
+    pourFrom(painter, right, 1, QPointF(80, 126));
 }
 
 void drawSun(QPainter &painter)
