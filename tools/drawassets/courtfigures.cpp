@@ -10,23 +10,25 @@ namespace drawassets {
 void drawCourtFigure(QPainter &painter, const CardIdentity &card, const QRectF &area,
                      const CardStyle &style)
 {
-    const DesignBox box(painter, area, QSizeF(100, court::kDesignHeight));
+    court::RankPictures pictures;
     switch (card.rank) {
     case kPage:
-        court::drawPage(painter, card.suit, style);
+        pictures = court::pagePictures();
         break;
     case kKnight:
-        court::drawKnight(painter, card.suit, style);
+        pictures = court::knightPictures();
         break;
     case kQueen:
-        court::drawQueen(painter, card.suit, style);
+        pictures = court::queenPictures();
         break;
     case kKing:
-        court::drawKing(painter, card.suit, style);
+        pictures = court::kingPictures();
         break;
     default:
-        break;
+        return;
     }
+    const DesignBox box(painter, area, QSizeF(100, court::kDesignHeight));
+    pictures[static_cast<std::size_t>(card.suit)](painter, style);
 }
 
 } // namespace drawassets

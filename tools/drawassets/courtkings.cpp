@@ -86,8 +86,7 @@ void kingOfPentacles(QPainter &painter, const CardStyle &style)
     // The pentacle rests on his knee under one hand; the other holds up a sceptre.
     const QPointF knee = body.map(QPointF(12, 0));
     const qreal coin = 26;
-    drawSuitSymbol(painter, Suit::Pentacles,
-                   QRectF(knee.x() - coin / 2, knee.y() - coin + 2, coin, coin), style);
+    drawPentacleAt(painter, knee + QPointF(0, -coin / 2 + 2), coin, style);
     const QPointF coinHand = knee + QPointF(coin * 0.42, -coin * 0.45);
     drawArm(painter, body, Side::Right, coinHand, look);
     const QPointF sceptreHand = body.map(QPointF(-21, -20));
@@ -111,7 +110,7 @@ void kingOfSwords(QPainter &painter, const CardStyle &style)
     const Body body = kingOnThrone();
     drawThrone(painter, body, ThroneBack::Pointed, kStone, style.frame);
     for (const qreal x : {-15.5, 15.5})
-        drawButterfly(painter, body.map(QPointF(x, -50)), 7.5, QColor(0xdfe6f0));
+        drawButterfly(painter, body.map(QPointF(x, -52)), 9, QColor(0x9ab8e0));
     Look look = kingLook(style);
     drawBody(painter, body, look);
     drawHeadwear(painter, body, Headwear::KingCrown, style.bannerFill);
@@ -133,6 +132,7 @@ void kingOfWands(QPainter &painter, const CardStyle &style)
 
     Body body = kingOnThrone();
     body.rightFoot = QPointF(8, 2);
+    body.lean = 4;
     drawThrone(painter, body, ThroneBack::Square, kStone, style.frame);
     for (const qreal x : {-21.0, 21.0})
         drawLionHead(painter, body.map(QPointF(x, -75)), 15, QColor(0xb8602a));
@@ -151,22 +151,9 @@ void kingOfWands(QPainter &painter, const CardStyle &style)
 
 } // namespace
 
-void drawKing(QPainter &painter, Suit suit, const CardStyle &style)
+RankPictures kingPictures()
 {
-    switch (suit) {
-    case Suit::Cups:
-        kingOfCups(painter, style);
-        break;
-    case Suit::Pentacles:
-        kingOfPentacles(painter, style);
-        break;
-    case Suit::Swords:
-        kingOfSwords(painter, style);
-        break;
-    case Suit::Wands:
-        kingOfWands(painter, style);
-        break;
-    }
+    return {kingOfCups, kingOfPentacles, kingOfSwords, kingOfWands};
 }
 
 } // namespace drawassets::court

@@ -168,22 +168,9 @@ void knightOfWands(QPainter &painter, const CardStyle &style)
 
 } // namespace
 
-void drawKnight(QPainter &painter, Suit suit, const CardStyle &style)
+RankPictures knightPictures()
 {
-    switch (suit) {
-    case Suit::Cups:
-        knightOfCups(painter, style);
-        break;
-    case Suit::Pentacles:
-        knightOfPentacles(painter, style);
-        break;
-    case Suit::Swords:
-        knightOfSwords(painter, style);
-        break;
-    case Suit::Wands:
-        knightOfWands(painter, style);
-        break;
-    }
+    return {knightOfCups, knightOfPentacles, knightOfSwords, knightOfWands};
 }
 
 } // namespace drawassets::court

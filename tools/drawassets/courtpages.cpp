@@ -86,8 +86,7 @@ void pageOfPentacles(QPainter &painter, const CardStyle &style)
     dressPage(painter, body, look, style);
     const qreal coin = 30;
     const QPointF centre = body.map(QPointF(-26, -84));
-    drawSuitSymbol(painter, Suit::Pentacles,
-                   QRectF(centre.x() - coin / 2, centre.y() - coin / 2, coin, coin), style);
+    drawPentacleAt(painter, centre, coin, style);
     drawArm(painter, body, Side::Left, centre + QPointF(-coin * 0.42, coin * 0.22), look);
     drawArm(painter, body, Side::Right, centre + QPointF(coin * 0.42, coin * 0.22), look);
 }
@@ -144,22 +143,9 @@ void pageOfWands(QPainter &painter, const CardStyle &style)
 
 } // namespace
 
-void drawPage(QPainter &painter, Suit suit, const CardStyle &style)
+RankPictures pagePictures()
 {
-    switch (suit) {
-    case Suit::Cups:
-        pageOfCups(painter, style);
-        break;
-    case Suit::Pentacles:
-        pageOfPentacles(painter, style);
-        break;
-    case Suit::Swords:
-        pageOfSwords(painter, style);
-        break;
-    case Suit::Wands:
-        pageOfWands(painter, style);
-        break;
-    }
+    return {pageOfCups, pageOfPentacles, pageOfSwords, pageOfWands};
 }
 
 } // namespace drawassets::court

@@ -2,6 +2,7 @@
 
 #include "painthelpers.h"
 #include "shapes.h"
+#include "suitsymbols.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,12 @@ namespace drawassets::court {
 qreal symbolSize(Suit suit)
 {
     return suit == Suit::Swords ? 48 : suit == Suit::Wands ? 54 : 30;
+}
+
+void drawPentacleAt(QPainter &painter, QPointF centre, qreal size, const CardStyle &style)
+{
+    drawSuitSymbol(painter, Suit::Pentacles,
+                   QRectF(centre.x() - size / 2, centre.y() - size / 2, size, size), style);
 }
 
 void drawSceptre(QPainter &painter, QPointF hand, qreal length, qreal tilt)

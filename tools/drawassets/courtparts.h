@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPointF>
 
+#include <array>
+
 class QPainter;
 
 namespace drawassets {
@@ -24,14 +26,23 @@ inline const QColor kStone(0xb9b0a2);
 // cups and pentacles small ones.
 qreal symbolSize(Suit suit);
 
+// A pentacle held flat to the viewer, centred on `centre`: resting on a knee,
+// cradled in a lap or held up to look at.
+void drawPentacleAt(QPainter &painter, QPointF centre, qreal size, const CardStyle &style);
+
 // A short gold rod topped with a knob and a small cross, held at `hand` and
 // tilted `tilt` degrees clockwise.
 void drawSceptre(QPainter &painter, QPointF hand, qreal length, qreal tilt);
 
-void drawKing(QPainter &painter, Suit suit, const CardStyle &style);
-void drawQueen(QPainter &painter, Suit suit, const CardStyle &style);
-void drawKnight(QPainter &painter, Suit suit, const CardStyle &style);
-void drawPage(QPainter &painter, Suit suit, const CardStyle &style);
+// One card's picture, and the four of a rank in suit order: Cups,
+// Pentacles, Swords, Wands.
+using CourtPicture = void (*)(QPainter &painter, const CardStyle &style);
+using RankPictures = std::array<CourtPicture, 4>;
+
+RankPictures kingPictures();
+RankPictures queenPictures();
+RankPictures knightPictures();
+RankPictures pagePictures();
 
 } // namespace court
 

@@ -113,8 +113,7 @@ void queenOfPentacles(QPainter &painter, const CardStyle &style)
 
     const QPointF lap = body.map(QPointF(0, 1));
     const qreal coin = 28;
-    drawSuitSymbol(painter, Suit::Pentacles,
-                   QRectF(lap.x() - coin / 2, lap.y() - coin + 4, coin, coin), style);
+    drawPentacleAt(painter, lap + QPointF(0, -coin / 2 + 4), coin, style);
     drawArm(painter, body, Side::Left, lap + QPointF(-coin * 0.44, -coin * 0.3), look);
     drawArm(painter, body, Side::Right, lap + QPointF(coin * 0.44, -coin * 0.3), look);
 }
@@ -124,15 +123,17 @@ void queenOfSwords(QPainter &painter, const CardStyle &style)
     // High among the clouds, a bird overhead and butterflies carved on her
     // throne. She holds her sword straight up and lifts her other hand, open,
     // towards whoever comes.
-    drawCloud(painter, QPointF(16, 112), 34, 13);
-    drawCloud(painter, QPointF(86, 120), 30, 12);
-    drawCloud(painter, QPointF(70, 100), 20, 8);
+    drawCloud(painter, QPointF(14, 86), 26, 10);
+    drawCloud(painter, QPointF(88, 104), 26, 10);
     drawBird(painter, QPointF(84, 20), 11, QColor(0x4a5360));
     drawGround(painter, 148, style.panelBottom.darker(108));
 
     const Body body = queenOnThrone(44);
     drawThrone(painter, body, ThroneBack::Arched, kStone, style.frame);
-    drawButterfly(painter, body.map(QPointF(0, -87)), 13, QColor(0xb8cce4));
+    drawButterfly(painter, body.map(QPointF(0, -87)), 15, QColor(0x9ab8e0));
+    // The clouds drift round the foot of her throne.
+    drawCloud(painter, QPointF(10, 150), 30, 12);
+    drawCloud(painter, QPointF(88, 152), 34, 13);
 
     Look look = queenLook(style);
     look.hair = QColor(0x5a4030);
@@ -192,22 +193,9 @@ void queenOfWands(QPainter &painter, const CardStyle &style)
 
 } // namespace
 
-void drawQueen(QPainter &painter, Suit suit, const CardStyle &style)
+RankPictures queenPictures()
 {
-    switch (suit) {
-    case Suit::Cups:
-        queenOfCups(painter, style);
-        break;
-    case Suit::Pentacles:
-        queenOfPentacles(painter, style);
-        break;
-    case Suit::Swords:
-        queenOfSwords(painter, style);
-        break;
-    case Suit::Wands:
-        queenOfWands(painter, style);
-        break;
-    }
+    return {queenOfCups, queenOfPentacles, queenOfSwords, queenOfWands};
 }
 
 } // namespace drawassets::court

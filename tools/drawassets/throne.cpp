@@ -71,7 +71,10 @@ QBrush stoneShade(const QColor &stone, qreal left, qreal right)
 void drawThrone(QPainter &painter, const Body &seated, ThroneBack back, const QColor &stone,
                 const QColor &cloth)
 {
-    const FigureUnits units(painter, seated);
+    // The throne stands upright however the figure on it leans.
+    Body upright = seated;
+    upright.lean = 0;
+    const FigureUnits units(painter, upright);
     const qreal line = seated.lineWidth();
     const QColor ink = stone.darker(300);
 
