@@ -86,7 +86,6 @@ void knightOfCups(QPainter &painter, const CardStyle &style)
     fillOutlined(painter, river,
                  linearShade(QPointF(0, 108), QPointF(0, 166), QColor(0xc4dcf2), QColor(0x6a98cc)),
                  QColor(0x36608f), 0.8);
-    drawFish(painter, QPointF(88, 157), 10, 190, QColor(0x4a7ab4));
 
     const Horse horse = drawHorse(painter, QPointF(60, 158), 1.0,
                                   horseLook(style, QColor(0xf2f0ea), QColor(0xb8b0a0)));
