@@ -36,7 +36,7 @@ PipLayout pipLayout(Suit suit, int rank)
         if (suit == Suit::Wands) {
             // Three plain staffs stacked end to end would read as one pole;
             // side by side, the middle one raised, they read as three.
-            c << QPointF(0.2, 0.57) << QPointF(kMiddle, 0.43) << QPointF(0.8, 0.57);
+            c << QPointF(0.215, 0.57) << QPointF(kMiddle, 0.43) << QPointF(0.785, 0.57);
             layout.size = 0.56;
         } else {
             c << QPointF(kMiddle, 0.18) << QPointF(kMiddle, 0.5) << QPointF(kMiddle, 0.82);
