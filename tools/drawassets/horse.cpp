@@ -7,7 +7,7 @@
 #include <QTransform>
 #include <QtMath>
 
-#include <algorithm>
+#include <cmath>
 
 namespace drawassets {
 
@@ -287,7 +287,7 @@ Horse drawHorse(QPainter &painter, QPointF ground, qreal scale, const HorseLook 
 
     painter.restore();
     const auto toCard = [&](QPointF local) { return ground + local * scale; };
-    return {toCard(body.map(QPointF(0, -49))), toCard(head.map(kBit)), pose.bodyTurn};
+    return {toCard(body.map(QPointF(0, -49))), toCard(head.map(kBit))};
 }
 
 } // namespace drawassets

@@ -20,13 +20,11 @@ struct HorseLook
 // the ground, or rearing up on its hind legs.
 enum class Gait { Walk, Stand, Gallop, Rear };
 
-// Where a rider and the reins attach, on the card, and how far the horse's
-// back is tilted (degrees clockwise), so the rider can sit with it.
+// Where a rider and the reins attach, on the card.
 struct Horse
 {
     QPointF saddle;
     QPointF bit;
-    qreal tilt = 0;
 };
 
 // A horse heading towards the viewer's left, seen from the side. `ground` is
