@@ -9,11 +9,6 @@
 
 namespace drawassets::court {
 
-qreal symbolSize(Suit suit)
-{
-    return suit == Suit::Swords ? 48 : suit == Suit::Wands ? 54 : 30;
-}
-
 void drawPentacleAt(QPainter &painter, QPointF centre, qreal size, const CardStyle &style)
 {
     drawSuitSymbol(painter, Suit::Pentacles,

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "cardidentity.h"
-
 #include <QColor>
 #include <QPointF>
 
@@ -21,10 +19,6 @@ inline constexpr qreal kDesignHeight = 168;
 
 inline const QColor kGold(0xe8bf3a);
 inline const QColor kStone(0xb9b0a2);
-
-// How tall a held suit symbol is: swords and wands are long things to hold,
-// cups and pentacles small ones.
-qreal symbolSize(Suit suit);
 
 // A pentacle held flat to the viewer, centred on `centre`: resting on a knee,
 // cradled in a lap or held up to look at.
