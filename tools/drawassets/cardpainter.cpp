@@ -5,7 +5,6 @@
 #include "cardstyle.h"
 #include "courtfigures.h"
 #include "majoremblems.h"
-#include "numberscenes.h"
 #include "painthelpers.h"
 #include "piplayout.h"
 #include "romannumeral.h"
@@ -20,7 +19,7 @@ namespace {
 void drawPips(QPainter &painter, const CardIdentity &card, const CardStyle &style)
 {
     const QRectF area = minorPictureRect();
-    const PipLayout layout = pipLayout(card.rank);
+    const PipLayout layout = pipLayout(card.suit, card.rank);
     const qreal side = layout.size * area.width();
     if (card.rank == 1) // the Ace's single symbol gets a halo of its own
         drawGlow(painter, area.center(), area.width() * 0.62, style.frame);
@@ -53,8 +52,7 @@ CardPicture paintCard(const QString &name)
         fits = drawNumeralPlate(painter, style, romanNumeral(card->majorNumber));
         drawMajorEmblem(painter, card->majorNumber, majorPictureRect());
     } else if (card->rank <= 10) {
-        if (!drawNumberScene(painter, *card, minorPictureRect(), style))
-            drawPips(painter, *card, style);
+        drawPips(painter, *card, style);
     } else {
         drawCourtFigure(painter, *card, minorPictureRect(), style);
     }

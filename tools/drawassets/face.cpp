@@ -60,29 +60,42 @@ void drawFace(QPainter &painter, const Look &look, qreal line)
         return;
     }
     fillCircle(painter, QPointF(0, 0), kHeadRadius, look.skin, kSkinInk, line);
+    // A turned face keeps its outline; only the features slide across it.
+    const qreal turn = look.gaze.x();
+    const qreal down = look.gaze.y();
     for (const qreal x : {-3.0, 3.0}) {
-        fillCircle(painter, QPointF(x, 0.3), 1.05, kEye, Qt::transparent, 0);
-        fillCircle(painter, QPointF(x * 1.65, 3), 1.7, QColor(240, 110, 90, 60), Qt::transparent,
-                   0);
+        const QPointF eye(x + 1.6 * turn, 0.3 + 1.4 * down);
+        if (down > 0.5) {
+            // Eyes cast down show as lids, not pupils.
+            QPainterPath lid;
+            lid.moveTo(eye + QPointF(-1.3, -0.3));
+            lid.quadTo(eye + QPointF(0, 0.9), eye + QPointF(1.3, -0.3));
+            strokePath(painter, lid, kEye, 0.8);
+        } else {
+            fillCircle(painter, eye, 1.05, kEye, Qt::transparent, 0);
+        }
+        fillCircle(painter, QPointF(x * 1.65 + turn, 3), 1.7, QColor(240, 110, 90, 60),
+                   Qt::transparent, 0);
     }
 
+    const qreal mouthX = 1.4 * turn;
     if (look.beard) {
         QPainterPath beard;
         beard.moveTo(-8, 0);
-        beard.cubicTo(-8.4, 9, -4.5, 14.5, 0, 15.5);
-        beard.cubicTo(4.5, 14.5, 8.4, 9, 8, 0);
+        beard.cubicTo(-8.4, 9, -4.5 + mouthX, 14.5, mouthX, 15.5);
+        beard.cubicTo(4.5 + mouthX, 14.5, 8.4, 9, 8, 0);
         beard.lineTo(6.2, 2.2);
-        beard.quadTo(0, 7.8, -6.2, 2.2);
+        beard.quadTo(mouthX, 7.8, -6.2, 2.2);
         beard.closeSubpath();
         fillOutlined(painter, beard, look.hair, inkFor(look.hair), line);
         QPainterPath moustache;
-        moustache.moveTo(-4.2, 4.8);
-        moustache.quadTo(0, 2.6, 4.2, 4.8);
+        moustache.moveTo(-4.2 + mouthX, 4.8);
+        moustache.quadTo(mouthX, 2.6, 4.2 + mouthX, 4.8);
         strokePath(painter, moustache, look.hair.darker(120), 1.8);
     } else {
         QPainterPath mouth;
-        mouth.moveTo(-1.8, 4.2);
-        mouth.quadTo(0, 5.4, 1.8, 4.2);
+        mouth.moveTo(-1.8 + mouthX, 4.2);
+        mouth.quadTo(mouthX, 5.4, 1.8 + mouthX, 4.2);
         strokePath(painter, mouth, QColor(0xa0483a), 0.9);
     }
 

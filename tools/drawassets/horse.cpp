@@ -4,8 +4,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
+#include <QtMath>
 
-#include <algorithm>
+#include <cmath>
 
 namespace drawassets {
 
@@ -17,22 +19,137 @@ namespace {
 const QColor kHoof(0x2a2420);
 const QColor kTack(0x5a3418);
 
-void drawLeg(QPainter &painter, std::initializer_list<QPointF> joints, const QColor &coat,
-             qreal line)
+// The head and neck turn round the base of the neck.
+const QPointF kNeckBase(-16, -44);
+const QPointF kBit(-45, -51.5);
+
+// A leg from the body down to the hoof. The top joint moves with the body;
+// the lower two do too, unless the leg is planted on the ground while the
+// body turns above it, as the hind legs of a rearing horse are.
+struct Leg
 {
-    QPainterPath leg;
-    for (const QPointF &joint : joints) {
-        if (leg.elementCount() == 0)
-            leg.moveTo(joint);
-        else
-            leg.lineTo(joint);
+    QPointF top;
+    QPointF joint;
+    QPointF hoof;
+    bool planted = false;
+};
+
+struct GaitPose
+{
+    qreal bodyTurn = 0; // degrees clockwise round the pivot
+    QPointF pivot;
+    qreal lift = 0;     // how far the whole horse is off the ground
+    qreal headTurn = 0; // degrees clockwise round the base of the neck
+    qreal legWidth = 6.5;
+    bool tiltedShoes = true;
+    Leg farFore, farHind, nearFore, nearHind;
+    QPointF tail[4]; // a cubic from the root
+};
+
+GaitPose poseFor(Gait gait)
+{
+    GaitPose pose;
+    switch (gait) {
+    case Gait::Walk:
+        pose.tiltedShoes = false;
+        pose.farFore = {{-18, -30}, {-19, -14}, {-18, -1.5}};
+        pose.farHind = {{21, -32}, {27, -14}, {22, -1.5}};
+        pose.nearFore = {{-23, -30}, {-31, -18}, {-27, -8}};
+        pose.nearHind = {{25, -32}, {31, -15}, {26, -1.5}};
+        pose.tail[0] = {34, -42};
+        pose.tail[1] = {44, -38};
+        pose.tail[2] = {45, -22};
+        pose.tail[3] = {39, -10};
+        break;
+    case Gait::Stand:
+        // Square on four thick legs, the head hanging low: a heavy horse at rest.
+        pose.headTurn = -16;
+        pose.legWidth = 8.5;
+        pose.farFore = {{-17, -30}, {-18, -14}, {-17, -1.5}};
+        pose.farHind = {{20, -32}, {24, -14}, {20, -1.5}};
+        pose.nearFore = {{-24, -30}, {-25, -14}, {-24, -1.5}};
+        pose.nearHind = {{26, -32}, {30, -15}, {27, -1.5}};
+        pose.tail[0] = {34, -42};
+        pose.tail[1] = {40, -36};
+        pose.tail[2] = {40, -22};
+        pose.tail[3] = {37, -7};
+        break;
+    case Gait::Gallop:
+        // Stretched out in the air, forelegs reaching, hind legs kicked back.
+        pose.lift = 7;
+        pose.bodyTurn = 4;
+        pose.pivot = {0, -36};
+        pose.headTurn = -8;
+        pose.legWidth = 6;
+        pose.farFore = {{-18, -30}, {-29, -22}, {-30, -10}};
+        pose.nearFore = {{-23, -30}, {-38, -30}, {-50, -26}};
+        pose.farHind = {{21, -32}, {30, -18}, {42, -10}};
+        pose.nearHind = {{25, -32}, {40, -24}, {55, -22}};
+        pose.tail[0] = {34, -42};
+        pose.tail[1] = {44, -46};
+        pose.tail[2] = {50, -38};
+        pose.tail[3] = {58, -42};
+        break;
+    case Gait::Rear:
+        // Up on the hind legs, forelegs folded, the tail hanging to the ground.
+        pose.bodyTurn = 30;
+        pose.pivot = {24, -4};
+        pose.headTurn = -10;
+        pose.farFore = {{-18, -30}, {-30, -22}, {-24, -11}};
+        pose.nearFore = {{-23, -30}, {-37, -28}, {-33, -15}};
+        pose.farHind = {{21, -32}, {30, -14}, {19, -1.5}, true};
+        pose.nearHind = {{25, -32}, {38, -16}, {29, -1.5}, true};
+        pose.tail[0] = {34, -42};
+        pose.tail[1] = {42, -36};
+        pose.tail[2] = {46, -20};
+        pose.tail[3] = {44, -6};
+        break;
     }
-    strokePath(painter, leg, inkFor(coat), 6.5 + 2 * line);
-    strokePath(painter, leg, coat, 6.5);
-    const QPointF hoof = *(joints.end() - 1);
+    return pose;
+}
+
+QTransform bodyFrame(const GaitPose &pose)
+{
+    QTransform frame;
+    frame.translate(0, -pose.lift);
+    if (pose.bodyTurn != 0) {
+        frame.translate(pose.pivot.x(), pose.pivot.y());
+        frame.rotate(pose.bodyTurn);
+        frame.translate(-pose.pivot.x(), -pose.pivot.y());
+    }
+    return frame;
+}
+
+QTransform headFrame(const GaitPose &pose)
+{
+    QTransform frame = bodyFrame(pose);
+    if (pose.headTurn != 0) {
+        frame.translate(kNeckBase.x(), kNeckBase.y());
+        frame.rotate(pose.headTurn);
+        frame.translate(-kNeckBase.x(), -kNeckBase.y());
+    }
+    return frame;
+}
+
+void drawLeg(QPainter &painter, const Leg &leg, const QTransform &body, const QColor &coat,
+             qreal width, bool tiltedShoes, qreal line)
+{
+    const QPointF joint = leg.planted ? leg.joint : body.map(leg.joint);
+    const QPointF hoof = leg.planted ? leg.hoof : body.map(leg.hoof);
+    QPainterPath path;
+    path.moveTo(body.map(leg.top));
+    path.lineTo(joint);
+    path.lineTo(hoof);
+    strokePath(painter, path, inkFor(coat), width + 2 * line);
+    strokePath(painter, path, coat, width);
     QPainterPath shoe;
-    shoe.addRoundedRect(QRectF(hoof.x() - 3.6, hoof.y() - 1, 7.2, 3.4), 1, 1);
-    fillOutlined(painter, shoe, kHoof, kHoof, line * 0.5);
+    shoe.addRoundedRect(QRectF(-3.6, -1, 7.2, 3.4), 1, 1);
+    // A hoof off the ground lies square to its leg; one standing lies flat.
+    const QPointF down = hoof - joint;
+    QTransform place = QTransform::fromTranslate(hoof.x(), hoof.y());
+    if (tiltedShoes)
+        place.rotate(-qRadiansToDegrees(std::atan2(down.x(), down.y())));
+    fillOutlined(painter, place.map(shoe), kHoof, kHoof, line * 0.5);
 }
 
 QPainterPath barrelPath()
@@ -65,38 +182,9 @@ QPainterPath neckAndHeadPath()
     return head;
 }
 
-} // namespace
-
-Horse drawHorse(QPainter &painter, QPointF ground, qreal scale, const HorseLook &look)
+// Mane, eye, nostril and bridle, in the frame of the head.
+void drawHeadTack(QPainter &painter, const HorseLook &look, qreal line)
 {
-    painter.save();
-    painter.translate(ground);
-    painter.scale(scale, scale);
-    const qreal line = outlineWidthAt(scale);
-    const QColor farCoat = look.coat.darker(125);
-
-    drawLeg(painter, {QPointF(-18, -30), QPointF(-19, -14), QPointF(-18, -1.5)}, farCoat, line);
-    drawLeg(painter, {QPointF(21, -32), QPointF(27, -14), QPointF(22, -1.5)}, farCoat, line);
-
-    QPainterPath tail;
-    tail.moveTo(34, -42);
-    tail.cubicTo(44, -38, 45, -22, 39, -10);
-    strokePath(painter, tail, inkFor(look.mane), 6.5 + 2 * line);
-    strokePath(painter, tail, look.mane, 6.5);
-
-    drawLeg(painter, {QPointF(-23, -30), QPointF(-31, -18), QPointF(-27, -8)}, look.coat, line);
-    drawLeg(painter, {QPointF(25, -32), QPointF(31, -15), QPointF(26, -1.5)}, look.coat, line);
-
-    const QBrush coatShade = linearShade(QPointF(0, -50), QPointF(0, -22), look.coat.lighter(115),
-                                         look.coat.darker(112));
-    fillOutlined(painter, neckAndHeadPath(), coatShade, inkFor(look.coat), line);
-    fillOutlined(painter, barrelPath(), coatShade, inkFor(look.coat), line);
-    // Redraw the neck's edge over the body so it reads as in front.
-    QPainterPath throat;
-    throat.moveTo(-31, -48);
-    throat.cubicTo(-30, -42, -29, -38, -27, -33);
-    strokePath(painter, throat, inkFor(look.coat), line);
-
     QPainterPath mane;
     mane.moveTo(-12, -48);
     mane.cubicTo(-18, -57, -24, -66, -33, -73);
@@ -116,9 +204,12 @@ Horse drawHorse(QPainter &painter, QPointF ground, qreal scale, const HorseLook 
     bridle.moveTo(-49, -58);
     bridle.lineTo(-41, -55);
     strokePath(painter, bridle, kTack, 1.8);
-    const QPointF bit(-45, -51.5);
-    fillCircle(painter, bit, 1.8, QColor(0xd8d8e0), QColor(0x3a3a40), line * 0.6);
+    fillCircle(painter, kBit, 1.8, QColor(0xd8d8e0), QColor(0x3a3a40), line * 0.6);
+}
 
+// Saddle cloth and saddle, in the frame of the body.
+void drawSaddle(QPainter &painter, const HorseLook &look, qreal line)
+{
     QPainterPath cloth;
     cloth.moveTo(-11, -49);
     cloth.lineTo(13, -49);
@@ -142,9 +233,61 @@ Horse drawHorse(QPainter &painter, QPointF ground, qreal scale, const HorseLook 
     saddle.quadTo(11, -53, 10, -46);
     saddle.closeSubpath();
     fillOutlined(painter, saddle, kTack, kTack.darker(200), line * 0.8);
+}
+
+} // namespace
+
+Horse drawHorse(QPainter &painter, QPointF ground, qreal scale, const HorseLook &look, Gait gait)
+{
+    const GaitPose pose = poseFor(gait);
+    const QTransform body = bodyFrame(pose);
+    const QTransform head = headFrame(pose);
+
+    painter.save();
+    painter.translate(ground);
+    painter.scale(scale, scale);
+    const qreal line = outlineWidthAt(scale);
+    const QColor farCoat = look.coat.darker(125);
+
+    drawLeg(painter, pose.farFore, body, farCoat, pose.legWidth, pose.tiltedShoes, line);
+    drawLeg(painter, pose.farHind, body, farCoat, pose.legWidth, pose.tiltedShoes, line);
+
+    QPainterPath tail;
+    tail.moveTo(pose.tail[0]);
+    tail.cubicTo(pose.tail[1], pose.tail[2], pose.tail[3]);
+    tail = body.map(tail);
+    strokePath(painter, tail, inkFor(look.mane), 6.5 + 2 * line);
+    strokePath(painter, tail, look.mane, 6.5);
+
+    drawLeg(painter, pose.nearFore, body, look.coat, pose.legWidth, pose.tiltedShoes, line);
+    drawLeg(painter, pose.nearHind, body, look.coat, pose.legWidth, pose.tiltedShoes, line);
+
+    // Body and head are drawn each in its own frame, turned with the gait.
+    const auto inFrame = [&](const QTransform &frame, auto draw) {
+        painter.save();
+        if (!frame.isIdentity())
+            painter.setTransform(frame, true);
+        draw();
+        painter.restore();
+    };
+    const QTransform neckTurn = head * body.inverted();
+    inFrame(body, [&] {
+        const QBrush coatShade = linearShade(QPointF(0, -50), QPointF(0, -22),
+                                             look.coat.lighter(115), look.coat.darker(112));
+        fillOutlined(painter, neckTurn.map(neckAndHeadPath()), coatShade, inkFor(look.coat), line);
+        fillOutlined(painter, barrelPath(), coatShade, inkFor(look.coat), line);
+        // Redraw the neck's edge over the body so it reads as in front.
+        QPainterPath throat;
+        throat.moveTo(-31, -48);
+        throat.cubicTo(-30, -42, -29, -38, -27, -33);
+        strokePath(painter, neckTurn.map(throat), inkFor(look.coat), line);
+    });
+    inFrame(head, [&] { drawHeadTack(painter, look, line); });
+    inFrame(body, [&] { drawSaddle(painter, look, line); });
 
     painter.restore();
-    return {ground + QPointF(0, -49) * scale, ground + bit * scale};
+    const auto toCard = [&](QPointF local) { return ground + local * scale; };
+    return {toCard(body.map(QPointF(0, -49))), toCard(head.map(kBit))};
 }
 
 } // namespace drawassets

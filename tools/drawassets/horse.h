@@ -15,6 +15,11 @@ struct HorseLook
     QColor trim;  // its border
 };
 
+// How the horse moves: a calm walk with a foreleg lifted, standing square on
+// all four hooves with its head lowered, a flying gallop with every leg off
+// the ground, or rearing up on its hind legs.
+enum class Gait { Walk, Stand, Gallop, Rear };
+
 // Where a rider and the reins attach, on the card.
 struct Horse
 {
@@ -22,9 +27,10 @@ struct Horse
     QPointF bit;
 };
 
-// A horse walking towards the viewer's left, seen from the side, its near
-// foreleg lifted. `ground` is the point under the saddle where the hooves
-// stand; at scale 1 the horse is about 90 wide and 80 tall to its ears.
-Horse drawHorse(QPainter &painter, QPointF ground, qreal scale, const HorseLook &look);
+// A horse heading towards the viewer's left, seen from the side. `ground` is
+// the point under the saddle where the hooves stand; at scale 1 the horse is
+// about 90 wide and 80 tall to its ears.
+Horse drawHorse(QPainter &painter, QPointF ground, qreal scale, const HorseLook &look,
+                Gait gait = Gait::Walk);
 
 } // namespace drawassets

@@ -176,8 +176,8 @@ void drawLowerLegs(QPainter &painter, const Body &body, const Look &look, qreal 
         drawShoe(painter, body.rightFoot + QPointF(0.5, -1.5), line);
         return;
     case Pose::Seated:
-        drawShoe(painter, QPointF(-6, 30.5), line);
-        drawShoe(painter, QPointF(6, 30.5), line);
+        drawShoe(painter, QPointF(body.leftFoot.x(), 30.5 + body.leftFoot.y()), line);
+        drawShoe(painter, QPointF(body.rightFoot.x(), 30.5 + body.rightFoot.y()), line);
         return;
     case Pose::Kneeling:
         return;
@@ -195,6 +195,16 @@ void drawLowerLegs(QPainter &painter, const Body &body, const Look &look, qreal 
 }
 
 } // namespace
+
+QPointF Body::map(QPointF local) const
+{
+    if (lean == 0)
+        return origin + local * scale;
+    const qreal angle = qDegreesToRadians(lean);
+    const QPointF turned(local.x() * qCos(angle) - local.y() * qSin(angle),
+                         local.x() * qSin(angle) + local.y() * qCos(angle));
+    return origin + turned * scale;
+}
 
 QPointF Body::head() const
 {
@@ -234,6 +244,8 @@ FigureUnits::FigureUnits(QPainter &painter, const Body &body, QPointF centre) : 
 {
     m_painter.save();
     m_painter.translate(centre);
+    if (body.lean != 0)
+        m_painter.rotate(body.lean);
     m_painter.scale(body.scale, body.scale);
 }
 

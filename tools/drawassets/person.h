@@ -32,6 +32,10 @@ struct Look
     Garment garment = Garment::Gown;
     QColor legs; // hose, seen below a tunic and on a rider
     QColor skin = kSkin;
+    // Where the face looks: x from -1 to 1 turns it towards the viewer's left
+    // or right; y lifts the eyes when below 0 and lowers them when above,
+    // until at 1 they are cast down.
+    QPointF gaze;
 };
 
 // A figure placed on the card: its pose, where the pose is anchored and how
@@ -42,11 +46,15 @@ struct Body
     Pose pose = Pose::Standing;
     QPointF origin;
     qreal scale = 1;
-    // Feet of a standing figure in figure units, so a figure can stride or dance.
+    // Feet of a standing figure in figure units, so a figure can stride or
+    // dance; on a seated figure they move the shoes from where they rest.
     QPointF leftFoot{-6, 0};
     QPointF rightFoot{6, 0};
+    // Tilts the whole figure round its anchor, in degrees clockwise: a rider
+    // leaning into a gallop or sitting back on a rearing horse.
+    qreal lean = 0;
 
-    QPointF map(QPointF local) const { return origin + local * scale; }
+    QPointF map(QPointF local) const;
     QPointF head() const; // centre of the face, on the card
     qreal headRadius() const;
     QPointF shoulder(Side side) const;

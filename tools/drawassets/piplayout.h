@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cardidentity.h"
+
 #include <QList>
 #include <QPointF>
 
@@ -14,6 +16,8 @@ struct PipLayout
     qreal size = 0;
 };
 
-PipLayout pipLayout(int rank); // rank 1 (Ace) to 10
+// Swords and wands are drawn taller than their square, so their columns are
+// spaced for that; rank 1 (Ace) to 10.
+PipLayout pipLayout(Suit suit, int rank);
 
 } // namespace drawassets

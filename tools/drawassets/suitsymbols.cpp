@@ -7,7 +7,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <QtMath>
+
 #include <algorithm>
+#include <cmath>
 
 namespace drawassets {
 
@@ -160,6 +163,45 @@ void drawWand(QPainter &painter, const QRectF &box, const QColor &wood, const QC
     ends.addEllipse(QPointF(cx, top + 0.05 * s), half * 1.3, 0.035 * s);
     ends.addEllipse(QPointF(cx, top + 0.95 * s), half * 1.4, 0.04 * s);
     fillOutlined(painter, ends, wood.darker(120), ink, line);
+}
+
+void drawStaff(QPainter &painter, QPointF foot, QPointF head, qreal thickness,
+               const CardStyle &style)
+{
+    const QPointF along = head - foot;
+    const qreal length = std::hypot(along.x(), along.y());
+    const qreal half = thickness / 2;
+    const qreal line = std::max<qreal>(0.9, thickness * 0.12);
+    painter.save();
+    painter.translate(foot);
+    painter.rotate(qRadiansToDegrees(std::atan2(along.x(), -along.y())));
+    // Laid out upright from the foot at 0 to the head at -length.
+    for (int i = 0; i < 4; ++i) {
+        const qreal at = -length * (0.55 + 0.13 * i);
+        const qreal angle = i % 2 ? -150 : -30;
+        fillOutlined(painter, leafPath(QPointF(0, at), thickness * 2.3, thickness * 0.7, angle),
+                     style.symbolAccent, style.symbolAccent.darker(170), line * 0.7);
+    }
+    QPainterPath staff;
+    staff.moveTo(-half * 0.8, -length);
+    staff.lineTo(half * 0.8, -length);
+    staff.lineTo(half, 0);
+    staff.lineTo(-half, 0);
+    staff.closeSubpath();
+    fillOutlined(
+        painter, staff,
+        linearShade(QPointF(-half, 0), QPointF(half, 0), style.symbolLight, style.symbolMain),
+        style.ink, line);
+    for (const qreal at : {0.3, 0.62}) {
+        const qreal y = -length * at;
+        strokeLine(painter, QPointF(-half * 0.5, y), QPointF(half * 0.3, y - thickness * 0.3),
+                   style.symbolMain.darker(150), line * 0.8);
+    }
+    QPainterPath ends;
+    ends.addEllipse(QPointF(0, -length), half * 1.3, thickness * 0.28);
+    ends.addEllipse(QPointF(0, 0), half * 1.35, thickness * 0.3);
+    fillOutlined(painter, ends, style.symbolMain.darker(120), style.ink, line);
+    painter.restore();
 }
 
 void drawSuitSymbol(QPainter &painter, Suit suit, const QRectF &box, const CardStyle &style)

@@ -24,4 +24,9 @@ void drawSword(QPainter &painter, const QRectF &box, const QColor &blade, const 
 void drawWand(QPainter &painter, const QRectF &box, const QColor &wood, const QColor &light,
               const QColor &leaf, const QColor &ink);
 
+// A wand grown long enough to lean on or plant in the ground: the same wood,
+// knots and leaves, from its foot to its head at any length.
+void drawStaff(QPainter &painter, QPointF foot, QPointF head, qreal thickness,
+               const CardStyle &style);
+
 } // namespace drawassets
