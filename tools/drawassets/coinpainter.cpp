@@ -1,5 +1,6 @@
 #include "coinpainter.h"
 
+#include "drawingscale.h"
 #include "painthelpers.h"
 
 #include <QPainter>
@@ -131,14 +132,15 @@ void drawPatina(QPainter &painter)
 
 } // namespace
 
-QImage paintCoin(CoinFace face)
+QImage paintCoin(CoinFace face, int scale)
 {
     const bool transparent = face == CoinFace::Unthrown;
-    QImage image(kCoinSize, kCoinSize,
+    QImage image(kCoinSize * scale, kCoinSize * scale,
                  transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     image.fill(transparent ? Qt::transparent : Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    scaleDrawing(painter, scale);
 
     switch (face) {
     case CoinFace::Unthrown: {

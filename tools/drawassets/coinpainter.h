@@ -12,7 +12,8 @@ enum class CoinFace {
 
 inline constexpr int kCoinSize = 60;
 
-// Unthrown comes back with an alpha channel; the two faces on white.
-QImage paintCoin(CoinFace face);
+// Unthrown comes back with an alpha channel; the two faces on white. At
+// scale 2 the same coin comes out twice as large.
+QImage paintCoin(CoinFace face, int scale = 1);
 
 } // namespace drawassets
