@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "picturecompare.h"
 #include "widgets/rawpixels.h"
 
 // The committed pictures are what the picture generator draws from the
@@ -20,37 +21,6 @@ class TestAssetsMatch : public QObject
     static QString committed(const QString &file)
     {
         return QStringLiteral(VORLIN_ASSETS_DIR "/") + file;
-    }
-
-    struct Difference
-    {
-        int largest = -1; // of any channel of any pixel; -1 when the pictures cannot be compared
-        double mean = 0;  // over all channels of all pixels
-    };
-
-    static Difference difference(const QImage &a, const QImage &b)
-    {
-        if (a.isNull() || b.isNull() || a.size() != b.size())
-            return {};
-        const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        Difference result{0, 0};
-        qint64 sum = 0;
-        for (int row = 0; row < x.height(); ++row) {
-            const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-            const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-            for (int column = 0; column < x.width(); ++column) {
-                for (const int d : {std::abs(qRed(p[column]) - qRed(q[column])),
-                                    std::abs(qGreen(p[column]) - qGreen(q[column])),
-                                    std::abs(qBlue(p[column]) - qBlue(q[column])),
-                                    std::abs(qAlpha(p[column]) - qAlpha(q[column]))}) {
-                    result.largest = std::max(result.largest, d);
-                    sum += d;
-                }
-            }
-        }
-        result.mean = double(sum) / (4.0 * x.width() * x.height());
-        return result;
     }
 
     // Each pixel the average of a 2 x 2 block: what the small picture would
@@ -144,10 +114,8 @@ private slots:
         const QImage drawn(m_drawn.filePath(file));
         const QImage shipped(committed(file));
         QVERIFY2(!drawn.isNull(), "the generator drew no such picture");
-        // JPEG encoders may round a little differently from one machine to
-        // the next; a wrong or stale picture differs by far more.
-        const int largest = difference(drawn, shipped).largest;
-        QVERIFY2(largest >= 0 && largest <= 8,
+        const int largest = pictureDifference(drawn, shipped).largest;
+        QVERIFY2(largest >= 0 && largest <= kJpegTolerance,
                  qPrintable(QStringLiteral("differs by %1").arg(largest)));
     }
 
@@ -198,7 +166,7 @@ private slots:
         const QImage largePicture = loadCommitted(large);
         QVERIFY(!smallPicture.isNull());
         QCOMPARE(largePicture.size(), smallPicture.size() * 2);
-        const Difference shrunk = difference(halved(largePicture), smallPicture);
+        const PictureDifference shrunk = pictureDifference(halved(largePicture), smallPicture);
         QVERIFY2(shrunk.mean <= 6,
                  qPrintable(QStringLiteral("differs by %1 on average").arg(shrunk.mean)));
     }
