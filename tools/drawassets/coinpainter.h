@@ -6,8 +6,8 @@ namespace drawassets {
 
 enum class CoinFace {
     Unthrown, // neutral coin shown before the first toss, transparent round it
-    Heads,    // bright gold with four raised marks: counts 3
-    Tails,    // dark bronze with a single ring: counts 2
+    Heads,    // brass, the legend 天下太平 round the square hole: counts 3
+    Tails,    // the back of the same coin, plain but for a crescent: counts 2
 };
 
 inline constexpr int kCoinSize = 60;
