@@ -106,8 +106,7 @@ void drawCrescent(QPainter &painter, const Metal &metal)
     QPainterPath inner;
     inner.addEllipse(kCentre + QPointF(0, -18.4), 4.6, 4.6);
     const QPainterPath crescent = outer.subtracted(inner);
-    fillOutlined(painter, crescent.translated(0.6, 0.6), metal.dark.darker(130), Qt::transparent,
-                 0);
+    painter.fillPath(crescent.translated(0.6, 0.6), metal.dark.darker(130)); // its shadow
     fillOutlined(painter, crescent, raised(metal, kRimInner), metal.dark.darker(120), 0.6);
 }
 
