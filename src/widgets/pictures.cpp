@@ -18,6 +18,17 @@ bool wantsLarge(qreal devicePixelRatio)
     return devicePixelRatio > 1;
 }
 
+// "pics/heads@2x.jpg" for "pics/heads.jpg".
+QString largeName(const QString &path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const int folderEnd = path.lastIndexOf(QLatin1Char('/'));
+    const QLatin1String large("@2x");
+    if (dot <= folderEnd + 1) // no extension (or only a leading dot)
+        return path + large;
+    return path.left(dot) + large + path.mid(dot);
+}
+
 QPixmap builtInAt(const QString &resourcePath, qreal pictureRatio)
 {
     QPixmap picture = QPixmap::fromImage(builtInPicture(resourcePath));
@@ -33,16 +44,6 @@ QPixmap readRegularFile(const QString &path)
 }
 
 } // namespace
-
-QString largeName(const QString &path)
-{
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
-    const int folderEnd = path.lastIndexOf(QLatin1Char('/'));
-    const QLatin1String large("@2x");
-    if (dot <= folderEnd + 1) // no extension (or only a leading dot)
-        return path + large;
-    return path.left(dot) + large + path.mid(dot);
-}
 
 QPixmap builtInCoin(qreal devicePixelRatio)
 {

@@ -15,9 +15,6 @@ class QLabel;
 // screens it may appear on.
 namespace pictures {
 
-// "pics/heads@2x.jpg" for "pics/heads.jpg".
-[[nodiscard]] QString largeName(const QString &path);
-
 // The built-in coin shown before the first toss, 60 x 60 logical pixels.
 [[nodiscard]] QPixmap builtInCoin(qreal devicePixelRatio);
 
