@@ -1,7 +1,8 @@
 // The benchmark: start-up and memory of the program against the floor, then
 // the response of the reading form and the viewer. `--probe` is the child
 // that the start-up comparison starts; `--smoke` runs a few seconds of
-// everything to show that the benchmark still works.
+// everything to show that the benchmark still works; `--viewer` measures the
+// viewer alone (run with QT_SCALE_FACTOR=2 for the large card pictures).
 #include "app/startup.h"
 #include "firstframe.h"
 #include "responses.h"
@@ -66,7 +67,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption reopens(QStringLiteral("reopens"),
                                      QStringLiteral("Opens of the same viewer."),
                                      QStringLiteral("n"));
-    parser.addOptions({smoke, starts, presses, viewers, reopens});
+    const QCommandLineOption viewerOnly(QStringLiteral("viewer"),
+                                        QStringLiteral("Only the viewer and its floor."));
+    parser.addOptions({smoke, starts, presses, viewers, reopens, viewerOnly});
     parser.process(qtApp);
 
     const bool quick = parser.isSet(smoke);
@@ -75,14 +78,16 @@ int main(int argc, char *argv[])
     const int viewerCount = countOption(parser, viewers, quick ? 2 : 30);
     const int reopenCount = countOption(parser, reopens, quick ? 2 : 200);
 
-    std::printf("Vorlin benchmarks: Qt %s, platform %s, %s build\n\n", qVersion(),
-                qPrintable(QGuiApplication::platformName()),
+    std::printf("Vorlin benchmarks: Qt %s, platform %s, device pixel ratio %g, %s build\n\n",
+                qVersion(), qPrintable(QGuiApplication::platformName()), qtApp.devicePixelRatio(),
 #ifdef NDEBUG
                 "release"
 #else
                 "debug"
 #endif
     );
+    if (parser.isSet(viewerOnly))
+        return bench::measureViewer(viewerCount, reopenCount) ? 0 : 1;
     const bool started = bench::compareStartup(startRuns);
     // The viewer first, so that its first open is the first in the process.
     const bool viewer = bench::measureViewer(viewerCount, reopenCount);

@@ -14,12 +14,16 @@ bench_bin=$(realpath "$build/bench/vorlin_bench")
 
 echo "=== in process, QT_QPA_PLATFORM=offscreen"
 QT_QPA_PLATFORM=offscreen "$bench_bin"
+echo "=== the viewer at a device pixel ratio of 2, QT_QPA_PLATFORM=offscreen"
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$bench_bin" --viewer
 
 echo "=== in process, Xvfb and openbox"
 (
     export VORLIN="$bench_bin"
     source tests/e2e/xsession.sh
     "$bench_bin"
+    echo "=== the viewer at a device pixel ratio of 2, Xvfb and openbox"
+    QT_SCALE_FACTOR=2 "$bench_bin" --viewer
 )
 
 echo "=== whole process, Xvfb and openbox"

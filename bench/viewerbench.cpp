@@ -29,6 +29,7 @@ public:
     struct Times
     {
         double shownMs = 0;
+        double openCpuMs = 0; // processor time from the press to the first frame
         std::vector<double> framesMs;
         QStringList captions; // what `caption` read at each frame
     };
@@ -53,6 +54,7 @@ public:
         m_waitingForShow = true;
         m_waitingForPaint = true;
         m_pressed = nowNs();
+        m_pressedCpu = cpuNs();
         open();
         qApp->removeEventFilter(this);
         m_waitingForShow = m_waitingForPaint = false;
@@ -83,6 +85,8 @@ protected:
 private:
     void framePainted(QWidget &window)
     {
+        if (m_times.framesMs.empty())
+            m_times.openCpuMs = double(cpuNs() - m_pressedCpu) / 1e6;
         m_times.framesMs.push_back(msSince(m_pressed));
         if (caption)
             m_times.captions.append(caption(window));
@@ -98,6 +102,7 @@ private:
     Times m_times;
     int m_frames = 0;
     qint64 m_pressed = 0;
+    qint64 m_pressedCpu = 0;
     bool m_waitingForShow = false;
     bool m_waitingForPaint = false;
 };
@@ -117,7 +122,7 @@ bool castHexagramOne(Harness &harness, Application &app)
 
 struct ViewerTimes
 {
-    std::vector<double> shown, open, step, whole;
+    std::vector<double> shown, open, openCpu, step, whole;
 
     bool add(const ModalFrames::Times &times)
     {
@@ -132,6 +137,7 @@ struct ViewerTimes
         }
         shown.push_back(times.shownMs);
         open.push_back(times.framesMs[0]);
+        openCpu.push_back(times.openCpuMs);
         double sum = times.framesMs[0];
         for (std::size_t i = 1; i < times.framesMs.size(); ++i) {
             step.push_back(times.framesMs[i]);
@@ -144,13 +150,18 @@ struct ViewerTimes
 
 // The floor for a dialog: a QDialog with a label, the viewer's size, shown
 // modally the same way.
-std::vector<double> measureDialogFloor(int opens)
+struct FloorTimes
+{
+    std::vector<double> open, openCpu;
+};
+
+FloorTimes measureDialogFloor(int opens)
 {
     ModalFrames frames;
     frames.isTarget = [](const QWidget &window) {
         return window.objectName() == QLatin1String("floorDialog");
     };
-    std::vector<double> times;
+    FloorTimes times;
     for (int i = 0; i < opens; ++i) {
         const ModalFrames::Times t = frames.run(
             [] {
@@ -163,7 +174,8 @@ std::vector<double> measureDialogFloor(int opens)
             1);
         if (t.framesMs.empty())
             return {};
-        times.push_back(t.framesMs[0]);
+        times.open.push_back(t.framesMs[0]);
+        times.openCpu.push_back(t.openCpuMs);
     }
     return times;
 }
@@ -205,8 +217,8 @@ bool measureViewer(int freshViewers, int reopens)
                 return false;
         }
     }
-    const std::vector<double> floor = measureDialogFloor(freshViewers);
-    if (floor.empty()) {
+    const FloorTimes floor = measureDialogFloor(freshViewers);
+    if (floor.open.empty()) {
         std::fprintf(stderr, "the floor dialog never painted\n");
         return false;
     }
@@ -216,12 +228,15 @@ bool measureViewer(int freshViewers, int reopens)
     const Summary freshOpen = summarise(fresh.open);
     printSummary("open, a new viewer (pictures not cached)", freshOpen, "ms");
     printSummary("  of which press to shown", summarise(fresh.shown), "ms");
+    // Unlike the times, hardly moved by what else the machine is doing.
+    printSummary("  processor time of the open", summarise(fresh.openCpu), "ms");
     printSummary("open, the same viewer again", summarise(again.open), "ms");
     printSummary("  of which press to shown", summarise(again.shown), "ms");
     printSummary("Next, to the next card", summarise(fresh.step), "ms");
     printSummary("open and two Next, a new viewer", summarise(fresh.whole), "ms");
-    const Summary floorOpen = summarise(floor);
+    const Summary floorOpen = summarise(floor.open);
     printSummary("floor: a new QDialog with a label", floorOpen, "ms");
+    printSummary("  processor time of the open", summarise(floor.openCpu), "ms");
     printFigure("new viewer against the floor dialog", freshOpen.median / floorOpen.median, "x");
     // One first open is one sample; the verdict rests on the median of many.
     printVerdict("open on a card, a new viewer",

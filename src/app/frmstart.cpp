@@ -82,8 +82,8 @@ void FrmStart::buildControls()
     constexpr int coinTops[] = {750, 1680, 2610};
     for (int coin = 0; coin < 3; ++coin) {
         const QByteArray name = "picDecoration" + QByteArray::number(coin);
-        pictures::show(controls::picture(client, name.constData(), 6450, coinTops[coin]),
-                       pictures::builtInCoin());
+        QLabel *decoration = controls::picture(client, name.constData(), 6450, coinTops[coin]);
+        pictures::show(decoration, pictures::builtInCoin(decoration->devicePixelRatioF()));
     }
 
     auto *exit = controls::button(client, "cmdExit", QStringLiteral("&Exit"),

@@ -51,8 +51,10 @@ FrmAbout::FrmAbout(platform::Services &services, QWidget *parent)
         const char *name;
         int top;
     } coins[] = {{"Picture1", 60}, {"picIcon", 960}, {"Picture2", 1860}};
-    for (const auto &coin : coins)
-        pictures::show(controls::picture(this, coin.name, 90, coin.top), pictures::builtInCoin());
+    for (const auto &coin : coins) {
+        QLabel *picture = controls::picture(this, coin.name, 90, coin.top);
+        pictures::show(picture, pictures::builtInCoin(picture->devicePixelRatioF()));
+    }
 
     QLabel *title = controls::autoSizeLabel(this, "Label2", QStringLiteral("Vorlin v1.15"), 1080,
                                             90, fonts::verdana(9.75, true));

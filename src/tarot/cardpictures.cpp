@@ -1,5 +1,7 @@
 #include "cardpictures.h"
 
+#include "widgets/pictures.h"
+
 namespace cardpictures {
 
 QString keyAt(int position)
@@ -15,10 +17,10 @@ QString resourceAt(int position)
     return key.isEmpty() ? QString() : QStringLiteral(":/cards/") + key;
 }
 
-QPixmap pictureAt(int position)
+QPixmap pictureAt(int position, qreal devicePixelRatio)
 {
     const QString path = resourceAt(position);
-    return path.isEmpty() ? QPixmap() : QPixmap(path);
+    return path.isEmpty() ? QPixmap() : pictures::fromFile(path, devicePixelRatio);
 }
 
 } // namespace cardpictures

@@ -13,7 +13,8 @@ inline constexpr int kCount = 78;
 [[nodiscard]] QString keyAt(int position);
 // The resource path of the picture at a position.
 [[nodiscard]] QString resourceAt(int position);
-// A null pixmap for a position outside 1 to 78.
-[[nodiscard]] QPixmap pictureAt(int position);
+// A null pixmap for a position outside 1 to 78. Above a device pixel ratio
+// of 1 the picture drawn twice as large, under the key "r<i>@2x.jpg".
+[[nodiscard]] QPixmap pictureAt(int position, qreal devicePixelRatio);
 
 } // namespace cardpictures

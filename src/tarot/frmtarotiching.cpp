@@ -113,7 +113,7 @@ void FrmTarotIChing::Display_Tarot_IChing_Reading()
     lblCardName->adjustSize();
     lblDesc->setText(QLatin1String(TarotCardDesc[card]));
     lblReverseDesc->setText(QLatin1String(TarotCardReverseDesc[card]));
-    pictures::show(picCard, cardpictures::pictureAt(card + 1));
+    pictures::show(picCard, cardpictures::pictureAt(card + 1, picCard->devicePixelRatioF()));
     picCard->setAccessibleName(QStringLiteral("Picture of ") + QLatin1String(TarotCardName[card]));
 }
 

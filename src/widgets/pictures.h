@@ -6,18 +6,27 @@
 
 class QLabel;
 
+// Every picture the program shows comes in two sizes: its own, and one drawn
+// twice as large for screens with a device pixel ratio of 2, named with "@2x"
+// before the extension (heads@2x.jpg beside heads.jpg). Where a picture box
+// is shown at a ratio above 1 it gets the large picture, which keeps the
+// box's logical size; elsewhere the ordinary one, exactly as before. The ratio
+// is the box's devicePixelRatioF(): before its window is shown, that of the
+// screens it may appear on.
 namespace pictures {
 
-// The built-in coin shown before the first toss, 60 x 60.
-[[nodiscard]] QPixmap builtInCoin();
+// The built-in coin shown before the first toss, 60 x 60 logical pixels.
+[[nodiscard]] QPixmap builtInCoin(qreal devicePixelRatio);
 
 // A picture built into the program as raw pixels (rawpixels.h); null when
 // the resource is missing or damaged.
 [[nodiscard]] QImage builtInPicture(const QString &resourcePath);
 
-// The picture in a file; null when the path is not a regular file (a pipe
-// or a device would block the read) or does not hold a readable picture.
-[[nodiscard]] QPixmap fromFile(const QString &path);
+// The picture in a file or resource; null when the path is not a regular
+// file (a pipe or a device would block the read) or does not hold a readable
+// picture. Above a ratio of 1 the large picture beside it is read instead
+// when it is a readable regular file.
+[[nodiscard]] QPixmap fromFile(const QString &path, qreal devicePixelRatio);
 
 // Shows the picture at its own size; a null picture leaves the label as it was.
 void show(QLabel *box, const QPixmap &picture);

@@ -210,8 +210,8 @@ private slots:
         QCOMPARE(cardpictures::keyAt(78), QStringLiteral("r77.jpg"));
         QVERIFY(cardpictures::keyAt(0).isEmpty());
         QVERIFY(cardpictures::keyAt(79).isEmpty());
-        QVERIFY(cardpictures::pictureAt(0).isNull());
-        QVERIFY(cardpictures::pictureAt(79).isNull());
+        QVERIFY(cardpictures::pictureAt(0, 1).isNull());
+        QVERIFY(cardpictures::pictureAt(79, 1).isNull());
     }
 
     void everyPictureIsADistinctBaselineJpeg()

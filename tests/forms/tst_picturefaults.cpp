@@ -8,22 +8,25 @@
 
 // The coin faces in pics/ damaged in every way a disk or a careless user
 // can: the start form only asks that the folder exists, the tosses go on,
-// and a coin whose face cannot be read keeps the picture it showed.
+// and a coin whose face cannot be read keeps the picture it showed. Run at
+// device pixel ratios 1 and 2: at 2 the large face (heads@2x.jpg) is read
+// first and the ordinary one only when the large one cannot be read.
 class TestPictureFaults : public QObject
 {
     Q_OBJECT
 
     enum class Damage {
-        NoFaces,
-        HeadsMissing,
-        HeadsEmpty,
-        HeadsCutToHeader,
-        HeadsCutShort,
-        HeadsNotAPicture,
-        HeadsAFolder,
-        HeadsAPipe,
-        HeadsALinkToAPipe
+        Missing,
+        Empty,
+        CutToHeader,
+        CutShort, // still decodes, as far as it goes
+        NotAPicture,
+        AFolder,
+        APipe,
+        ALinkToAPipe
     };
+
+    static qreal ratio() { return qApp->devicePixelRatio(); }
 
     static QImage coin(const FrmMain &form, int n)
     {
@@ -31,10 +34,20 @@ class TestPictureFaults : public QObject
         return child<QLabel>(form, name.constData())->pixmap().toImage();
     }
 
-    static void damageFaces(const QString &pics, Damage how)
+    // Plain faces twice the size of the fake platform's, in colours of their own.
+    static void writeLargeFaces(const QString &pics)
     {
-        const QString heads = pics + QStringLiteral("/heads.jpg");
-        QFile file(heads);
+        for (const auto &[name, colour] :
+             {std::pair{"/heads@2x.jpg", Qt::darkYellow}, std::pair{"/tails@2x.jpg", Qt::red}}) {
+            QImage face(120, 120, QImage::Format_RGB32);
+            face.fill(colour);
+            QVERIFY(face.save(pics + QLatin1String(name), "JPG"));
+        }
+    }
+
+    static void damageFile(const QString &path, Damage how)
+    {
+        QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray picture = file.readAll();
         file.close();
@@ -44,85 +57,112 @@ class TestPictureFaults : public QObject
             file.close();
         };
         switch (how) {
-        case Damage::NoFaces:
-            QVERIFY(QFile::remove(pics + QStringLiteral("/tails.jpg")));
-            Q_FALLTHROUGH();
-        case Damage::HeadsMissing:
-            QVERIFY(QFile::remove(heads));
+        case Damage::Missing:
+            QVERIFY(QFile::remove(path));
             break;
-        case Damage::HeadsEmpty:
+        case Damage::Empty:
             rewrite({});
             break;
-        case Damage::HeadsCutToHeader:
+        case Damage::CutToHeader:
             rewrite(picture.left(20));
             break;
-        case Damage::HeadsCutShort:
+        case Damage::CutShort:
             rewrite(picture.left(picture.size() - 16)); // the last of the picture data is lost
             break;
-        case Damage::HeadsNotAPicture:
+        case Damage::NotAPicture:
             rewrite("These are not the faces you are looking for.\n");
             break;
-        case Damage::HeadsAFolder:
-            QVERIFY(QFile::remove(heads));
-            QVERIFY(QDir(pics).mkdir(QStringLiteral("heads.jpg")));
+        case Damage::AFolder:
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QDir().mkdir(path));
             break;
-        case Damage::HeadsAPipe:
+        case Damage::APipe:
             // Reading a pipe that nobody writes to would wait for ever.
-            QVERIFY(QFile::remove(heads));
-            QCOMPARE(::mkfifo(QFile::encodeName(heads).constData(), 0644), 0);
+            QVERIFY(QFile::remove(path));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
             break;
-        case Damage::HeadsALinkToAPipe: {
-            const QString pipe = pics + QStringLiteral("/pipe");
+        case Damage::ALinkToAPipe: {
+            const QString pipe = path + QStringLiteral(".pipe");
             QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
-            QVERIFY(QFile::remove(heads));
-            QVERIFY(QFile::link(pipe, heads));
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::link(pipe, path));
             break;
         }
         }
+    }
+
+    // The picture a toss shows for a face ("heads"): the large one where the
+    // ratio asks for it and it can be read, else the ordinary one where it
+    // can be read; null when neither can, and the coin keeps its picture.
+    static QImage shownFace(const QString &pics, const QString &face, const QStringList &damaged,
+                            Damage how)
+    {
+        QStringList candidates{face + QStringLiteral(".jpg")};
+        if (ratio() > 1)
+            candidates.prepend(face + QStringLiteral("@2x.jpg"));
+        for (const QString &file : candidates) {
+            // Only a face that can be shown is read here: a pipe would block the test.
+            if (!damaged.contains(file) || how == Damage::CutShort)
+                return QImage(pics + QLatin1Char('/') + file);
+        }
+        return {};
     }
 
 private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2"))
+            QCOMPARE(ratio(), 2.0);
+    }
+
     void tossesGoOnWithDamagedFaces_data()
     {
+        QTest::addColumn<QStringList>("damaged");
         QTest::addColumn<int>("damage");
-        QTest::addColumn<bool>("headsShown"); // as far as it could be decoded
-        QTest::addColumn<bool>("tailsShown");
-        QTest::newRow("pics empty") << int(Damage::NoFaces) << false << false;
-        QTest::newRow("heads.jpg missing") << int(Damage::HeadsMissing) << false << true;
-        QTest::newRow("heads.jpg empty") << int(Damage::HeadsEmpty) << false << true;
-        QTest::newRow("heads.jpg cut to its header")
-            << int(Damage::HeadsCutToHeader) << false << true;
-        QTest::newRow("heads.jpg cut short") << int(Damage::HeadsCutShort) << true << true;
-        QTest::newRow("heads.jpg not a JPEG") << int(Damage::HeadsNotAPicture) << false << true;
-        QTest::newRow("heads.jpg a folder") << int(Damage::HeadsAFolder) << false << true;
-        QTest::newRow("heads.jpg a named pipe") << int(Damage::HeadsAPipe) << false << true;
-        QTest::newRow("heads.jpg a link to a named pipe")
-            << int(Damage::HeadsALinkToAPipe) << false << true;
+        QTest::newRow("pics empty")
+            << QStringList{"heads.jpg", "heads@2x.jpg", "tails.jpg", "tails@2x.jpg"}
+            << int(Damage::Missing);
+        const std::pair<const char *, Damage> damages[] = {
+            {"missing", Damage::Missing},
+            {"empty", Damage::Empty},
+            {"cut to its header", Damage::CutToHeader},
+            {"cut short", Damage::CutShort},
+            {"not a JPEG", Damage::NotAPicture},
+            {"a folder", Damage::AFolder},
+            {"a named pipe", Damage::APipe},
+            {"a link to a named pipe", Damage::ALinkToAPipe}};
+        for (const char *file : {"heads.jpg", "heads@2x.jpg"}) {
+            for (const auto &[what, damage] : damages) {
+                QTest::addRow("%s %s", file, what) << QStringList{file} << int(damage);
+            }
+        }
+        QTest::newRow("heads.jpg and heads@2x.jpg named pipes")
+            << QStringList{"heads.jpg", "heads@2x.jpg"} << int(Damage::APipe);
     }
     void tossesGoOnWithDamagedFaces()
     {
+        QFETCH(QStringList, damaged);
         QFETCH(int, damage);
-        QFETCH(bool, headsShown);
-        QFETCH(bool, tailsShown);
         ReadingRun run;
         const QString pics = run.platform.picsFolder();
-        const QImage builtIn = pictures::builtInCoin().toImage();
-        const QImage tails(pics + QStringLiteral("/tails.jpg"));
-        damageFaces(pics, Damage(damage));
-        // Only a face that can be shown is read here: a pipe would block the test.
-        const QImage heads = headsShown ? QImage(pics + QStringLiteral("/heads.jpg")) : QImage();
-        QCOMPARE(!heads.isNull(), headsShown);
+        writeLargeFaces(pics);
+        const QImage builtIn = pictures::builtInCoin(ratio()).toImage();
+        for (const QString &file : damaged)
+            damageFile(pics + QLatin1Char('/') + file, Damage(damage));
+        const QImage heads = shownFace(pics, QStringLiteral("heads"), damaged, Damage(damage));
+        const QImage tails = shownFace(pics, QStringLiteral("tails"), damaged, Damage(damage));
 
         run.cast({9}); // three heads
+        const QImage afterHeads = heads.isNull() ? builtIn : heads;
         for (int n = 0; n < 3; ++n)
-            QCOMPARE(coin(run.form, n), headsShown ? heads : builtIn);
+            QCOMPARE(coin(run.form, n), afterHeads);
         run.cast({6}); // three tails
-        const QImage afterTails = tailsShown ? tails : headsShown ? heads : builtIn;
+        const QImage afterTails = tails.isNull() ? afterHeads : tails;
         for (int n = 0; n < 3; ++n)
             QCOMPARE(coin(run.form, n), afterTails);
         run.cast({9, 9}); // heads again: an unreadable face keeps the tails
         for (int n = 0; n < 3; ++n)
-            QCOMPARE(coin(run.form, n), headsShown ? heads : afterTails);
+            QCOMPARE(coin(run.form, n), heads.isNull() ? afterTails : heads);
         run.cast({8, 7});
         QCOMPARE(textOf(run.form, "Label6"), QStringLiteral("------ o ------"));
         QCOMPARE(textOf(run.form, "Label5"), QStringLiteral("------ x ------"));

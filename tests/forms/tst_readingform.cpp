@@ -47,7 +47,7 @@ private slots:
     void coinsShowTheFacesOfTheToss()
     {
         ReadingRun run;
-        const QImage builtIn = pictures::builtInCoin().toImage();
+        const QImage builtIn = pictures::builtInCoin(1).toImage();
         const QImage heads(run.platform.picsFolder() + "/heads.jpg");
         const QImage tails(run.platform.picsFolder() + "/tails.jpg");
         QVERIFY(!heads.isNull() && heads != tails);
@@ -106,7 +106,7 @@ private slots:
     void missingFacesKeepTheBuiltInCoin()
     {
         ReadingRun run(false);
-        const QImage builtIn = pictures::builtInCoin().toImage();
+        const QImage builtIn = pictures::builtInCoin(1).toImage();
         run.cast({8, 8, 8, 8, 8, 8});
         for (const char *coin : {"picCoin0", "picCoin1", "picCoin2"})
             QCOMPARE(child<QLabel>(run.form, coin)->pixmap().toImage(), builtIn);

@@ -29,7 +29,7 @@ class TestViewer : public QObject
         QCOMPARE(textOf(viewer, "lblDesc"), QLatin1String(TarotCardDesc[card]));
         QCOMPARE(textOf(viewer, "lblReverseDesc"), QLatin1String(TarotCardReverseDesc[card]));
         QCOMPARE(child<QLabel>(viewer, "picCard")->pixmap().toImage(),
-                 cardpictures::pictureAt(card + 1).toImage());
+                 cardpictures::pictureAt(card + 1, 1).toImage());
     }
 
 private slots:

@@ -39,7 +39,7 @@ control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$
 
 root="$pkg_tmp/root"
 dpkg-deb -x "$deb" "$root"
-for file in usr/lib/vorlin/pics/heads.jpg usr/lib/vorlin/pics/tails.jpg \
+for file in usr/lib/vorlin/pics/{heads,tails}{,@2x}.jpg \
     usr/share/applications/vorlin.desktop usr/share/icons/hicolor/scalable/apps/vorlin.svg \
     usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/vorlin.png; do
     [ -f "$root/$file" ] || fail "the package lacks $file"

@@ -4,6 +4,7 @@
 #include "cardidentity.h"
 #include "cardstyle.h"
 #include "courtfigures.h"
+#include "drawingscale.h"
 #include "majoremblems.h"
 #include "painthelpers.h"
 #include "piplayout.h"
@@ -33,17 +34,18 @@ void drawPips(QPainter &painter, const CardIdentity &card, const CardStyle &styl
 
 } // namespace
 
-CardPicture paintCard(const QString &name)
+CardPicture paintCard(const QString &name, int scale)
 {
     CardPicture picture;
     const std::optional<CardIdentity> card = identifyCard(name);
     if (!card)
         return picture;
 
-    picture.image = QImage(kCardWidth, kCardHeight, QImage::Format_RGB32);
+    picture.image = QImage(kCardWidth * scale, kCardHeight * scale, QImage::Format_RGB32);
     QPainter painter(&picture.image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
+    scaleDrawing(painter, scale);
 
     const CardStyle style = card->major ? majorStyle() : suitStyle(card->suit);
     drawCardPanel(painter, style);

@@ -12,6 +12,8 @@ struct CardPicture
 };
 
 // Paints one whole card face from its name; an empty image for an unknown name.
-CardPicture paintCard(const QString &name);
+// At scale 2 the same drawing comes out twice as large, for screens with a
+// device pixel ratio of 2.
+CardPicture paintCard(const QString &name, int scale = 1);
 
 } // namespace drawassets

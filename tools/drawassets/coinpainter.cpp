@@ -1,5 +1,7 @@
 #include "coinpainter.h"
 
+#include "coinlegend.h"
+#include "drawingscale.h"
 #include "painthelpers.h"
 
 #include <QPainter>
@@ -23,6 +25,9 @@ struct Metal
     QColor dark;
     QColor ink;
 };
+
+// Both faces of a thrown coin are the two sides of one brass coin.
+const Metal kBrass{QColor(0xfff3b0), QColor(0xf0c23a), QColor(0xa87410), QColor(0x5a3c00)};
 
 QRectF squareAround(qreal half)
 {
@@ -79,36 +84,30 @@ void embossedPath(QPainter &painter, const QPainterPath &path, const Metal &meta
     strokePath(painter, path, metal.mid.lighter(108), width * 0.7);
 }
 
-void drawHeadsMarks(QPainter &painter, const Metal &metal)
+// The legend stands upright round the hole, read top, bottom, right, left.
+void drawLegend(QPainter &painter, const Metal &metal)
 {
-    // Four small marks, one on each side of the hole, each its own shape.
-    const qreal d = 16.5;
-    const qreal h = 3.6;
-    QPainterPath top; // a bar with a stem below it
-    top.moveTo(kCentre + QPointF(-h, -d - h));
-    top.lineTo(kCentre + QPointF(h, -d - h));
-    top.moveTo(kCentre + QPointF(0, -d - h));
-    top.lineTo(kCentre + QPointF(0, -d + h));
-    top.moveTo(kCentre + QPointF(-h, -d + h));
-    top.lineTo(kCentre + QPointF(h, -d + h));
-    QPainterPath bottom; // two bars with a tick
-    bottom.moveTo(kCentre + QPointF(-h, d - h * 0.6));
-    bottom.lineTo(kCentre + QPointF(h, d - h * 0.6));
-    bottom.moveTo(kCentre + QPointF(-h, d + h * 0.6));
-    bottom.lineTo(kCentre + QPointF(h, d + h * 0.6));
-    bottom.moveTo(kCentre + QPointF(0, d - h * 1.3));
-    bottom.lineTo(kCentre + QPointF(0, d - h * 0.6));
-    QPainterPath left; // small box
-    left.addRect(QRectF(kCentre.x() - d - h * 0.8, kCentre.y() - h * 0.9, h * 1.6, h * 1.8));
-    QPainterPath right; // cross with a foot
-    right.moveTo(kCentre + QPointF(d, -h));
-    right.lineTo(kCentre + QPointF(d, h));
-    right.moveTo(kCentre + QPointF(d - h, -h * 0.2));
-    right.lineTo(kCentre + QPointF(d + h, -h * 0.2));
-    right.moveTo(kCentre + QPointF(d - h * 0.6, h));
-    right.lineTo(kCentre + QPointF(d + h * 0.6, h));
-    for (const QPainterPath &mark : {top, bottom, left, right})
-        embossedPath(painter, mark, metal, 1.6);
+    constexpr qreal distance = 16.8; // from the centre to each character's middle
+    constexpr qreal half = 5.6;      // half a character's box
+    const QPointF places[kLegendLength] = {
+        {0, -distance}, {0, distance}, {distance, 0}, {-distance, 0}};
+    for (int i = 0; i < kLegendLength; ++i) {
+        const QPointF middle = kCentre + places[i];
+        const QRectF box(middle.x() - half, middle.y() - half, 2 * half, 2 * half);
+        embossedPath(painter, legendCharacter(i, box), metal, 1.7);
+    }
+}
+
+// The back is plain but for a crescent above the hole, as on many old coins.
+void drawCrescent(QPainter &painter, const Metal &metal)
+{
+    QPainterPath outer;
+    outer.addEllipse(kCentre + QPointF(0, -16.5), 5, 5);
+    QPainterPath inner;
+    inner.addEllipse(kCentre + QPointF(0, -18.4), 4.6, 4.6);
+    const QPainterPath crescent = outer.subtracted(inner);
+    painter.fillPath(crescent.translated(0.6, 0.6), metal.dark.darker(130)); // its shadow
+    fillOutlined(painter, crescent, raised(metal, kRimInner), metal.dark.darker(120), 0.6);
 }
 
 void drawPatina(QPainter &painter)
@@ -131,14 +130,15 @@ void drawPatina(QPainter &painter)
 
 } // namespace
 
-QImage paintCoin(CoinFace face)
+QImage paintCoin(CoinFace face, int scale)
 {
     const bool transparent = face == CoinFace::Unthrown;
-    QImage image(kCoinSize, kCoinSize,
+    QImage image(kCoinSize * scale, kCoinSize * scale,
                  transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     image.fill(transparent ? Qt::transparent : Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    scaleDrawing(painter, scale);
 
     switch (face) {
     case CoinFace::Unthrown: {
@@ -148,20 +148,14 @@ QImage paintCoin(CoinFace face)
         drawPatina(painter);
         break;
     }
-    case CoinFace::Heads: {
-        const Metal metal{QColor(0xfff3b0), QColor(0xf0c23a), QColor(0xa87410), QColor(0x5a3c00)};
-        drawCoinBody(painter, metal);
-        drawHeadsMarks(painter, metal);
+    case CoinFace::Heads:
+        drawCoinBody(painter, kBrass);
+        drawLegend(painter, kBrass);
         break;
-    }
-    case CoinFace::Tails: {
-        const Metal metal{QColor(0xa8784a), QColor(0x6e4826), QColor(0x3a2412), QColor(0x1e1208)};
-        drawCoinBody(painter, metal);
-        QPainterPath ring;
-        ring.addEllipse(kCentre, 17, 17);
-        embossedPath(painter, ring, metal, 1.8);
+    case CoinFace::Tails:
+        drawCoinBody(painter, kBrass);
+        drawCrescent(painter, kBrass);
         break;
-    }
     }
     return image;
 }

@@ -6,13 +6,14 @@ namespace drawassets {
 
 enum class CoinFace {
     Unthrown, // neutral coin shown before the first toss, transparent round it
-    Heads,    // bright gold with four raised marks: counts 3
-    Tails,    // dark bronze with a single ring: counts 2
+    Heads,    // brass, the legend 天下太平 round the square hole: counts 3
+    Tails,    // the back of the same coin, plain but for a crescent: counts 2
 };
 
 inline constexpr int kCoinSize = 60;
 
-// Unthrown comes back with an alpha channel; the two faces on white.
-QImage paintCoin(CoinFace face);
+// Unthrown comes back with an alpha channel; the two faces on white. At
+// scale 2 the same coin comes out twice as large.
+QImage paintCoin(CoinFace face, int scale = 1);
 
 } // namespace drawassets

@@ -3,6 +3,7 @@
 
 #include "cardpainter.h"
 #include "coinpainter.h"
+#include "drawingscale.h"
 #include "iconpainter.h"
 #include "imagefiles.h"
 
@@ -19,39 +20,59 @@ using namespace drawassets;
 
 namespace {
 
+// Each picture is drawn once at its own size and once twice as large for
+// screens with a device pixel ratio of 2; the large file carries Qt's "@2x"
+// after its name (cards/r0@2x.jpg beside cards/r0.jpg).
+QString fileAtScale(const QString &file, int scale)
+{
+    if (scale == 1)
+        return file;
+    const int dot = file.lastIndexOf(QLatin1Char('.'));
+    return file.left(dot) + QStringLiteral("@%1x").arg(scale) + file.mid(dot);
+}
+
+constexpr int kScales[] = {1, kLargeScale};
+
 bool writeCards(const QDir &assets)
 {
     bool ok = true;
     for (int i = 0; i < tarot::kCardCount; ++i) {
         const QString name = QString::fromUtf8(tarot::kCardNames[i]);
-        const CardPicture card = paintCard(name);
-        if (card.image.isNull()) {
-            qCritical().noquote() << "no picture for card" << i << name;
-            ok = false;
-            continue;
+        for (const int scale : kScales) {
+            const CardPicture card = paintCard(name, scale);
+            if (card.image.isNull()) {
+                qCritical().noquote() << "no picture for card" << i << name;
+                ok = false;
+                continue;
+            }
+            if (!card.textFits) {
+                qCritical().noquote() << "text does not fit on card" << i << name;
+                ok = false;
+            }
+            const QString file = fileAtScale(QStringLiteral("cards/r%1.jpg").arg(i), scale);
+            ok = saveBaselineJpeg(card.image, assets.filePath(file)) && ok;
         }
-        if (!card.textFits) {
-            qCritical().noquote() << "text does not fit on card" << i << name;
-            ok = false;
-        }
-        ok =
-            saveBaselineJpeg(card.image, assets.filePath(QStringLiteral("cards/r%1.jpg").arg(i))) &&
-            ok;
     }
     return ok;
 }
 
 bool writeCoins(const QDir &assets)
 {
-    // The coin shown before the first toss is built into the program.
-    bool ok =
-        saveRawPixels(paintCoin(CoinFace::Unthrown), assets.filePath(QStringLiteral("coin.argb")));
-    ok = saveBaselineJpeg(paintCoin(CoinFace::Heads),
-                          assets.filePath(QStringLiteral("pics/heads.jpg"))) &&
-         ok;
-    ok = saveBaselineJpeg(paintCoin(CoinFace::Tails),
-                          assets.filePath(QStringLiteral("pics/tails.jpg"))) &&
-         ok;
+    bool ok = true;
+    for (const int scale : kScales) {
+        // The coin shown before the first toss is built into the program.
+        ok = saveRawPixels(paintCoin(CoinFace::Unthrown, scale),
+                           assets.filePath(fileAtScale(QStringLiteral("coin.argb"), scale))) &&
+             ok;
+        ok = saveBaselineJpeg(
+                 paintCoin(CoinFace::Heads, scale),
+                 assets.filePath(fileAtScale(QStringLiteral("pics/heads.jpg"), scale))) &&
+             ok;
+        ok = saveBaselineJpeg(
+                 paintCoin(CoinFace::Tails, scale),
+                 assets.filePath(fileAtScale(QStringLiteral("pics/tails.jpg"), scale))) &&
+             ok;
+    }
     return ok;
 }
 
