@@ -200,9 +200,128 @@ class TestLegibility : public QObject
         expectLegible(start, "opened");
     }
 
+    // Runs `steps` on one of the program's windows, opened the way a user
+    // opens it after a complete cast.
+    template<typename Steps>
+    static void withWindow(ReadingRun &run, const QString &name, Steps steps)
+    {
+        run.cast({9, 6, 7, 8, 7, 9});
+        if (name == QLatin1String("reading")) {
+            steps(static_cast<QWidget &>(run.form));
+        } else if (name == QLatin1String("start")) {
+            steps(static_cast<QWidget &>(run.startAgain()));
+        } else {
+            whileModal(&run.form, [steps](QDialog &dialog) { steps(dialog); });
+            if (name == QLatin1String("viewer"))
+                click(run.form, "cmdTarotIChing");
+            else
+                run.form.findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+        }
+    }
+
 private slots:
-    void initTestCase() { m_light = QApplication::palette(); }
+    void initTestCase()
+    {
+        m_light = QApplication::palette();
+        // A caret that does not blink shows the same in every grab.
+        QApplication::setCursorFlashTime(0);
+    }
     void cleanup() { QApplication::setPalette(m_light); }
+
+    // Under the default palette every designed colour shows as designed.
+    void designedColoursShowUnderTheLightPalette_data()
+    {
+        const QColor olive(64, 64, 0), white(255, 255, 255), blue(0, 0, 255);
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QPalette::ColorRole>("role");
+        QTest::addColumn<QColor>("colour");
+        const struct
+        {
+            const char *window, *control;
+            QPalette::ColorRole role;
+            QColor colour;
+        } rows[] = {
+            {"reading", "Label14", QPalette::WindowText, olive},
+            {"reading", "lblJudgementHeading", QPalette::WindowText, olive},
+            {"reading", "lblImageHeading", QPalette::WindowText, olive},
+            {"reading", "lblChangingLinesHeading", QPalette::WindowText, olive},
+            {"reading", "lblCobrand", QPalette::WindowText, blue},
+            {"reading", "lblFullBrand", QPalette::WindowText, blue},
+            {"reading", "fraHexagram1", QPalette::Window, white},
+            {"reading", "fraCoins", QPalette::Window, white},
+            {"reading", "Label6", QPalette::WindowText, olive},
+            {"reading", "Label6", QPalette::Window, white},
+            {"reading", "txtUserInfo", QPalette::Text, olive},
+            {"reading", "txtUserInfo", QPalette::Base, white},
+            {"reading", "txtJudgement", QPalette::Text, olive},
+            {"reading", "txtJudgement", QPalette::Base, white},
+            {"start", "client", QPalette::Window, white},
+            {"start", "lblBlurb", QPalette::WindowText, m_light.color(QPalette::WindowText)},
+            {"start", "lblName", QPalette::WindowText, olive},
+            {"start", "txtName", QPalette::Text, olive},
+            {"start", "txtName", QPalette::Base, white},
+            {"start", "txtQuestion", QPalette::Text, olive},
+            {"start", "fraFullBrand", QPalette::Window, white},
+            {"start", "lblCobrand", QPalette::WindowText, blue},
+            {"viewer", "Label14", QPalette::WindowText, olive},
+            {"viewer", "lblCobrand", QPalette::WindowText, blue},
+            {"viewer", "lblCardName", QPalette::WindowText, m_light.color(QPalette::WindowText)},
+            {"about", "frmAbout", QPalette::Window, white},
+            {"about", "Label1", QPalette::WindowText, olive},
+            {"about", "lblHomePage", QPalette::WindowText, olive},
+        };
+        for (const auto &row : rows)
+            QTest::addRow("%s %s %d", row.window, row.control, int(row.role))
+                << QString::fromLatin1(row.window) << QString::fromLatin1(row.control) << row.role
+                << row.colour;
+    }
+    void designedColoursShowUnderTheLightPalette()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QPalette::ColorRole, role);
+        QFETCH(QColor, colour);
+        ReadingRun run;
+        bool checked = false;
+        withWindow(run, window, [&](QWidget &form) {
+            QWidget *widget =
+                form.objectName() == control ? &form : child<QWidget>(form, qPrintable(control));
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+                QCOMPARE(widget->palette().color(group, role), colour);
+            checked = true;
+        });
+        QVERIFY(checked);
+    }
+
+    // Back on the default palette, every form looks exactly as it did
+    // before the desktop changed its theme.
+    void aRoundTripThroughAnotherPaletteLeavesTheFormsAsTheyWere_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("dark") << darkPalette();
+        QTest::newRow("mid-grey") << midGreyPalette();
+    }
+    void aRoundTripThroughAnotherPaletteLeavesTheFormsAsTheyWere()
+    {
+        QFETCH(QPalette, palette);
+        ReadingRun run;
+        run.cast({9, 6, 7, 8, 7, 9});
+        QVERIFY(QTest::qWaitForWindowActive(&run.form));
+        const QImage reading = run.form.grab().toImage();
+        changeDesktopPalette(palette, run.form);
+        QVERIFY(run.form.grab().toImage() != reading);
+        changeDesktopPalette(m_light, run.form);
+        QCOMPARE(run.form.grab().toImage(), reading);
+
+        FrmStart &start = run.startAgain();
+        // The name box shows its caret once the window is active.
+        QVERIFY(QTest::qWaitForWindowActive(&start));
+        const QImage opened = start.grab().toImage();
+        changeDesktopPalette(palette, start);
+        changeDesktopPalette(m_light, start);
+        QCOMPARE(start.grab().toImage(), opened);
+    }
 
     void everyTextIsLegible_data()
     {
