@@ -4,19 +4,7 @@
 # read over the accessibility bus (AT-SPI) as the controls' descriptions.
 source "$(dirname "$0")/xsession.sh"
 
-# A private session bus; it starts the accessibility bus on demand. Turning
-# accessibility on there is what a screen reader does when it starts.
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_TMP/bus" \
-    >"$E2E_TMP/dbus.log" 2>&1 &
-e2e_pids+=($!)
-for _ in $(seq 50); do
-    [ -s "$E2E_TMP/bus" ] && break
-    sleep 0.1
-done
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-    variant:boolean:true >/dev/null || fail "no accessibility bus"
+start_accessibility_bus
 
 start_vorlin
 pid=$!

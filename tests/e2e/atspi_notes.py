@@ -10,15 +10,7 @@ import sys
 
 import pyatspi
 
-
-def walk(node, depth=0):
-    yield node
-    if depth > 30:
-        return
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            yield from walk(child, depth + 1)
+from atspitree import application_names, program, walk
 
 
 def fail(message):
@@ -27,11 +19,10 @@ def fail(message):
 
 
 def main():
-    desktop = pyatspi.Registry.getDesktop(0)
-    apps = [app for app in desktop if app is not None and app.name.lower() == "vorlin"]
-    if not apps:
-        fail("no Vorlin on the accessibility bus (found %s)" % [a.name for a in desktop if a])
-    nodes = list(walk(apps[0]))
+    app = program()
+    if app is None:
+        fail("no Vorlin on the accessibility bus (found %s)" % application_names())
+    nodes = list(walk(app))
 
     cast_rows = {}
     changed_frame = None

@@ -151,6 +151,24 @@ next_reading() {
     wait_window "Vorlin v1.15" || fail "no new reading form"
 }
 
+# start_accessibility_bus: a private session bus, which starts the
+# accessibility bus on demand, with accessibility turned on there as a
+# screen reader turns it on when it starts.
+start_accessibility_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_TMP/bus" \
+        >"$E2E_TMP/dbus.log" 2>&1 &
+    e2e_pids+=($!)
+    for _ in $(seq 50); do
+        [ -s "$E2E_TMP/bus" ] && break
+        sleep 0.1
+    done
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+        variant:boolean:true >/dev/null || fail "no accessibility bus"
+}
+
 # copied_text ID X Y: the text of the box at that point, through the clipboard.
 copied_text() {
     click_at "$1" "$2" "$3"
