@@ -54,28 +54,33 @@ class Pass
 public:
     explicit Pass(QWidget *window) : m_window(window) {}
 
-    void run()
+    void run() { visit(m_window); }
+
+private:
+    // A parent before its children, so that each control sees the colours
+    // its ancestors hand down to it. Windows of their own (menus, dialogs)
+    // look after themselves.
+    void visit(QWidget *widget)
     {
-        QList<QWidget *> widgets = m_window->findChildren<QWidget *>();
-        widgets.prepend(m_window);
-        // Parents come before their children, so each control sees the
-        // colours its ancestors hand down to it.
-        for (QWidget *widget : std::as_const(widgets)) {
-            if (widget->window() == m_window)
-                apply(widget, paletteOf(widget));
+        apply(widget, paletteOf(widget));
+        for (QObject *child : widget->children()) {
+            auto *control = qobject_cast<QWidget *>(child);
+            if (control && !control->isWindow())
+                visit(control);
         }
     }
 
-private:
     QPalette paletteOf(QWidget *widget)
     {
         QPalette own = designedRoles(widget);
         m_own.insert(widget, own);
-        if (qobject_cast<QLabel *>(widget) || qobject_cast<QGroupBox *>(widget))
-            keepReadable(widget, own, QPalette::WindowText, groundOf(widget),
-                         groundOf(widget)->backgroundRole());
-        else if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QAbstractScrollArea *>(widget))
+        if (qobject_cast<QLabel *>(widget) || qobject_cast<QGroupBox *>(widget)) {
+            QWidget *ground = groundOf(widget);
+            keepReadable(widget, own, QPalette::WindowText, ground, ground->backgroundRole());
+        } else if (qobject_cast<QLineEdit *>(widget) ||
+                   qobject_cast<QAbstractScrollArea *>(widget)) {
             keepReadable(widget, own, QPalette::Text, widget, QPalette::Base);
+        }
         m_own.insert(widget, own);
         return own;
     }
