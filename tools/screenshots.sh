@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the real program under Xvfb and
 # openbox: the reading form before and after the sixth toss, with the tooltip
-# of the changing lines, the card viewer, the start form and the about box,
-# and the complete reading form once more under GNOME's dark style.
-# Usage: tools/screenshots.sh [BINARY] [OUTDIR]
+# of the changing lines, the card viewer, the about box, the context menu with
+# Copy Reading and the start form, and the complete reading form once more
+# under GNOME's dark style. Usage: tools/screenshots.sh [BINARY] [OUTDIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 export VORLIN=${1:-$here/build/test/src/vorlin}
@@ -57,6 +57,14 @@ about=$(xdotool search --onlyvisible --name '^Vorlin v1.15$' | grep -v "^$readin
 [ -n "$about" ] || fail "no about box"
 shoot "$about" about-box
 keys "$about" Return
+
+# The judgement box's context menu: its own entries, then Copy Reading.
+xdotool mousemove --window "$reading" 300 270 click 3
+wait_popup "$reading" || fail "no context menu"
+read -r x y width height < <(frame_geometry "$reading")
+sleep 0.4
+import -window root -crop "${width}x${height}+$x+$y" +repage "$out/copy-reading-menu.png"
+keys "$reading" Escape
 
 keys "$reading" alt+f s
 sleep 0.5

@@ -214,10 +214,16 @@ bool FrmStart::filterInputMethod(QInputMethodEvent *input)
     const QString accepted = acceptedNameCharacters(input->commitString());
     if (accepted == input->commitString())
         return false;
-    // The composition in progress goes on; only the refused characters are
-    // left out of what it commits.
-    QInputMethodEvent rest(input->preeditString(), input->attributes());
-    rest.setCommitString(accepted, input->replacementStart(), input->replacementLength());
+    // A range the input method meant to replace, and a selection it meant to
+    // set, belong to the whole commit: with a refused character they are
+    // dropped, and the kept characters are typed at the cursor as keys would
+    // be. The composition in progress goes on.
+    QList<QInputMethodEvent::Attribute> attributes = input->attributes();
+    attributes.removeIf([](const QInputMethodEvent::Attribute &attribute) {
+        return attribute.type == QInputMethodEvent::Selection;
+    });
+    QInputMethodEvent rest(input->preeditString(), attributes);
+    rest.setCommitString(accepted);
     QCoreApplication::sendEvent(txtName, &rest);
     return true;
 }

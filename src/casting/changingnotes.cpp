@@ -51,9 +51,11 @@ ChangingNotes describeChanges(const Marks &marks)
     }
     if (!listed.isEmpty()) {
         listed.append(QStringLiteral("Changes into ") + QLatin1String(changed->title));
-        if (listed.size() == kLineCount + 1 && cast->allLinesChanging)
-            listed.append(QStringLiteral("All six lines: ") +
-                          QLatin1String(cast->allLinesChanging));
+        if (listed.size() == kLineCount + 1 && cast->allLinesChanging) {
+            notes.allSixLines =
+                QStringLiteral("All six lines: ") + QLatin1String(cast->allLinesChanging);
+            listed.append(notes.allSixLines);
+        }
         notes.changingLines = listed.join(QLatin1Char('\n'));
     }
     notes.changedHexagram = QLatin1String(changed->title) + QLatin1Char('\n') +

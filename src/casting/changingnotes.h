@@ -18,6 +18,9 @@ struct ChangingNotes
     // changes into, then, when all six lines of hexagram 1 or 2 change,
     // their common text. Empty when no line changes.
     QString changingLines;
+    // "All six lines: " and the cast hexagram's text for that case, when all
+    // six lines of hexagram 1 or 2 change; otherwise empty.
+    QString allSixLines;
     // Number, title and judgement of the hexagram of the second frame.
     QString changedHexagram;
 };

@@ -3,10 +3,12 @@
 #include "catalogue/hexagramcatalogue.h"
 #include "catalogue/readingcards.h"
 #include "changingnotes.h"
+#include "copyreadingmenu.h"
 #include "links/frmabout.h"
 #include "links/menus.h"
 #include "links/weblinks.h"
 #include "platform/lineends.h"
+#include "readingtranscript.h"
 #include "widgets/controls.h"
 #include "widgets/designedcolours.h"
 #include "widgets/fonts.h"
@@ -131,6 +133,10 @@ void FrmMain::buildControls()
     m_brand = promotion::createBrandLabels(brandFrame, 120, 165, 9945, 450);
     connect(m_brand.fullBrand, &LinkLabel::clicked, this, [this] { openPage(page::FullyBranded); });
     connect(m_brand.coBrand, &LinkLabel::clicked, this, [this] { openPage(page::CoBrand); });
+
+    mnuCopyReading =
+        copyreading::addContextMenus(client, {txtUserInfo, txtJudgement, txtImage, txtChangeLines});
+    connect(mnuCopyReading, &QAction::triggered, this, &FrmMain::mnuCopyReading_Click);
 }
 
 void FrmMain::buildMenus()
@@ -174,6 +180,7 @@ void FrmMain::resetToDesign()
     txtChangeLines->clear();
     cmdToss->setEnabled(true);
     cmdToss->setFocus();
+    keepCastTime({});
     m_brand.bringToFront(m_brand.coBrand);
 }
 
@@ -206,6 +213,7 @@ void FrmMain::cmdToss_Click()
         showCoin(coin, outcome.heads[coin]);
     if (outcome.completedFigure) {
         cmdToss->setEnabled(false);
+        keepCastTime(m_services.clock.now());
         setOuterGeometryTwips(2500, 2000, 10400, 7250);
         // The disabled button cannot keep the focus; hand it to the next step.
         cmdTarotIChing->setFocus();
@@ -230,6 +238,7 @@ void FrmMain::cmdStartAgain_Click()
         row->clear();
     describeRows(Marks{});
     describeChanges(Marks{});
+    keepCastTime({});
     m_host.showStartForm();
     m_closingForStartAgain = true;
     closeForm();
@@ -250,6 +259,19 @@ void FrmMain::runExitCommand()
 void FrmMain::cmdTarotIChing_Click()
 {
     m_host.showInterpretation();
+}
+
+void FrmMain::keepCastTime(const QDateTime &castAt)
+{
+    m_castAt = castAt;
+    mnuCopyReading->setEnabled(castAt.isValid());
+}
+
+void FrmMain::mnuCopyReading_Click()
+{
+    const ReadingRecord reading{m_castAt, m_userName, m_userQuestion, m_cast.marks,
+                                m_cards.TarotCardList};
+    copyreading::putOnClipboard(transcribeReading(reading, QLocale()));
 }
 
 QLabel *FrmMain::castRowLabel(int line) const

@@ -7,9 +7,12 @@
 #include "readinghost.h"
 #include "widgets/formwindow.h"
 
+#include <QDateTime>
+
 #include <array>
 
 class LinkLabel;
+class QAction;
 class OpenForms;
 struct ReadingCards;
 class QFrame;
@@ -32,6 +35,7 @@ public:
     void cmdStartAgain_Click();
     void cmdExit_Click();
     void cmdTarotIChing_Click();
+    void mnuCopyReading_Click();
     // The Exit command as other forms run it: loads the form first when it
     // is not open.
     void runExitCommand();
@@ -61,6 +65,9 @@ private:
     void describeRows(const Marks &marks);
     // The changing lines' own texts and the hexagram they lead to, as notes.
     void describeChanges(const Marks &marks);
+    // The time of the sixth toss, kept with the reading; an invalid time
+    // (no complete cast) disables Copy Reading.
+    void keepCastTime(const QDateTime &castAt);
     [[nodiscard]] QLabel *castRowLabel(int line) const;
     [[nodiscard]] QLabel *changedRowLabel(int line) const;
 
@@ -70,6 +77,7 @@ private:
     CastState m_cast;
     QString m_userName;
     QString m_userQuestion;
+    QDateTime m_castAt;
     bool m_closingForStartAgain = false;
 
     QPlainTextEdit *txtUserInfo = nullptr;
@@ -82,5 +90,6 @@ private:
     QPlainTextEdit *txtImage = nullptr;
     QPlainTextEdit *txtChangeLines = nullptr;
     QFrame *fraHaxagram2 = nullptr;
+    QAction *mnuCopyReading = nullptr;
     promotion::BrandLabels m_brand;
 };

@@ -61,17 +61,33 @@ QString hexagramKey(const KeyHalf &bottom, const KeyHalf &top)
     return key;
 }
 
+QString lineKind(LineValue value)
+{
+    switch (value) {
+    case line::OldYin:
+        return QStringLiteral("old yin");
+    case line::YoungYang:
+        return QStringLiteral("young yang");
+    case line::YoungYin:
+        return QStringLiteral("young yin");
+    case line::OldYang:
+        return QStringLiteral("old yang");
+    default:
+        return {};
+    }
+}
+
 QString castLineDescription(LineValue value)
 {
     switch (value) {
     case line::OldYin:
-        return QStringLiteral("old yin, broken, changing");
+        return lineKind(value) + QLatin1String(", broken, changing");
     case line::YoungYang:
-        return QStringLiteral("young yang, solid");
+        return lineKind(value) + QLatin1String(", solid");
     case line::YoungYin:
-        return QStringLiteral("young yin, broken");
+        return lineKind(value) + QLatin1String(", broken");
     case line::OldYang:
-        return QStringLiteral("old yang, solid, changing");
+        return lineKind(value) + QLatin1String(", solid, changing");
     default:
         return QStringLiteral("not cast yet");
     }

@@ -35,6 +35,10 @@ struct LineDisplay
 // The figure's key, bottom line first: "1" solid, "0" broken.
 [[nodiscard]] QString hexagramKey(const KeyHalf &bottom, const KeyHalf &top);
 
+// The kind of a cast line: "old yin", "young yang", "young yin", "old yang";
+// empty for a line not cast yet.
+[[nodiscard]] QString lineKind(LineValue value);
+
 // How a screen reader names a line of the cast figure, and of the figure the
 // changing lines lead to.
 [[nodiscard]] QString castLineDescription(LineValue value);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QUrl>
 
@@ -40,6 +41,8 @@ class Clock
 public:
     virtual ~Clock() = default;
     [[nodiscard]] virtual QDate today() const = 0;
+    // Local date and time, to the minute or finer.
+    [[nodiscard]] virtual QDateTime now() const = 0;
 };
 
 // Uniform draws in [0, 1).

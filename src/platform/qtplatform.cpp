@@ -61,6 +61,11 @@ QDate QtClock::today() const
     return QDate::currentDate();
 }
 
+QDateTime QtClock::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
 QtRandom::QtRandom()
 {
     reseedFromClock();

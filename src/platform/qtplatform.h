@@ -27,6 +27,7 @@ class QtClock final : public Clock
 {
 public:
     [[nodiscard]] QDate today() const override;
+    [[nodiscard]] QDateTime now() const override;
 };
 
 class QtRandom final : public Random

@@ -1,10 +1,12 @@
 #include "linklabel.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionFocusRect>
 
 LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
@@ -31,9 +33,15 @@ void LinkLabel::mousePressEvent(QMouseEvent *event)
 
 void LinkLabel::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The first click of the pair has run the command; the press and release
-    // that come with the double-click do not run it again.
-    m_pressed = false;
+    // The second press of a double-click arrives as this event alone. When
+    // the first click of the pair ran the command here, the pair runs it
+    // once; when the first click landed elsewhere (just beside the label),
+    // this press begins a click of its own.
+    if (event->button() == Qt::LeftButton) {
+        const auto interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        const bool pairRanCommand = m_commandRan && event->timestamp() - m_commandRanAt <= interval;
+        m_pressed = !pairRanCommand;
+    }
     event->accept();
 }
 
@@ -42,8 +50,11 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
     const bool endsAPress = m_pressed && event->button() == Qt::LeftButton;
     if (event->button() == Qt::LeftButton)
         m_pressed = false;
-    if (endsAPress && rect().contains(event->position().toPoint()))
+    if (endsAPress && rect().contains(event->position().toPoint())) {
+        m_commandRan = true;
+        m_commandRanAt = event->timestamp();
         emit clicked();
+    }
     QLabel::mouseReleaseEvent(event);
 }
 

@@ -27,4 +27,8 @@ private:
     // A release runs the command only when it ends a press that began on the
     // label: the second release of a double-click does not.
     bool m_pressed = false;
+    // When the last click ran the command, as the window system stamps
+    // events: a double-click that follows it is the same user's action.
+    bool m_commandRan = false;
+    quint64 m_commandRanAt = 0;
 };

@@ -1,5 +1,6 @@
 #include "catalogue/hexagramcatalogue.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -24,6 +25,38 @@ QString formFault(const QString &text, int minLines, int maxLines)
         if (line.startsWith(u' ') || line.endsWith(u' '))
             return QStringLiteral("blank at the edge of '%1'").arg(line);
     }
+    return {};
+}
+
+// A judgement gives each clause a line of its own: no line ends one
+// sentence or clause and starts the next.
+QString judgementLayoutFault(const QString &text)
+{
+    static const QRegularExpression breakInside(QStringLiteral("[.;!?] "));
+    for (const QString &line : text.split(QStringLiteral("\r\n"))) {
+        if (line.contains(breakInside))
+            return QStringLiteral("two clauses on '%1'").arg(line);
+    }
+    return {};
+}
+
+// An image draws the picture first and then, on a line of its own after a
+// finished sentence, the lesson that begins "So ".
+QString imageLayoutFault(const QString &text)
+{
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    qsizetype lesson = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith(QLatin1String("So ")))
+            continue;
+        if (lesson >= 0)
+            return QStringLiteral("two lines begin \"So \"");
+        lesson = i;
+    }
+    if (lesson < 1)
+        return QStringLiteral("no line after the picture begins \"So \"");
+    if (!lines[lesson - 1].endsWith(u'.'))
+        return QStringLiteral("the picture does not end in a full stop");
     return {};
 }
 
@@ -239,12 +272,45 @@ private slots:
     {
         for (int number = 1; number <= kHexagramCount; ++number) {
             const HexagramEntry entry = hexagramByNumber(number);
-            const QString judgement = formFault(QLatin1String(entry.judgement), 1, 8);
+            QString judgement = formFault(QLatin1String(entry.judgement), 1, 8);
+            if (judgement.isEmpty())
+                judgement = judgementLayoutFault(QLatin1String(entry.judgement));
             QVERIFY2(judgement.isEmpty(),
                      qPrintable(QStringLiteral("%1 judgement: %2").arg(number).arg(judgement)));
-            const QString image = formFault(QLatin1String(entry.image), 2, 7);
+            QString image = formFault(QLatin1String(entry.image), 2, 7);
+            if (image.isEmpty())
+                image = imageLayoutFault(QLatin1String(entry.image));
             QVERIFY2(image.isEmpty(),
                      qPrintable(QStringLiteral("%1 image: %2").arg(number).arg(image)));
+        }
+    }
+
+    // A stock sentence that recurs through the judgements reads as generated:
+    // no sentence of five words or more may stand in more than three of them.
+    void judgementsShareFewSentences()
+    {
+        static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?]) "));
+        static const QRegularExpression finalMark(QStringLiteral("[.!?]$"));
+        QHash<QString, QList<int>> judgementsBySentence;
+        for (int number = 1; number <= kHexagramCount; ++number) {
+            const QString text =
+                QString::fromLatin1(hexagramByNumber(number).judgement).simplified();
+            QSet<QString> sentences;
+            for (const QString &sentence : text.split(sentenceEnd, Qt::SkipEmptyParts)) {
+                if (sentence.count(u' ') >= 4)
+                    sentences.insert(sentence.toLower().remove(finalMark));
+            }
+            for (const QString &sentence : sentences)
+                judgementsBySentence[sentence].append(number);
+        }
+        for (auto it = judgementsBySentence.cbegin(); it != judgementsBySentence.cend(); ++it) {
+            QStringList numbers;
+            for (int number : it.value())
+                numbers.append(QString::number(number));
+            QVERIFY2(
+                it.value().size() <= 3,
+                qPrintable(
+                    QStringLiteral("\"%1\" in judgements %2").arg(it.key(), numbers.join(u' '))));
         }
     }
 
@@ -280,6 +346,53 @@ private slots:
                 QVERIFY(!entry.allLinesChanging);
         }
         QCOMPARE(seen.size(), 64 * 6 + 2);
+    }
+
+    // Stock phrasing shows as the same words in text after text: no five
+    // words in a row, and no four words that close a sentence, recur in more
+    // than three of the line texts.
+    void lineTextsAvoidStockPhrases()
+    {
+        static const QRegularExpression sentenceEnd(QStringLiteral("[.!?](\\s|$)"));
+        static const QRegularExpression clauseBreak(QStringLiteral("[,;:]"));
+        static const QRegularExpression wordPattern(QStringLiteral("[a-z']+"));
+        const auto wordsOf = [](const QString &part) {
+            QStringList words;
+            for (auto it = wordPattern.globalMatch(part.toLower()); it.hasNext();)
+                words.append(it.next().captured());
+            return words;
+        };
+        QStringList texts;
+        for (int number = 1; number <= kHexagramCount; ++number) {
+            const HexagramEntry entry = hexagramByNumber(number);
+            for (const char *text : entry.lines)
+                texts.append(QLatin1String(text));
+            if (entry.allLinesChanging)
+                texts.append(QLatin1String(entry.allLinesChanging));
+        }
+        QHash<QString, QSet<int>> runs;
+        QHash<QString, QSet<int>> closings;
+        for (int index = 0; index < texts.size(); ++index) {
+            for (const QString &sentence : texts[index].split(sentenceEnd, Qt::SkipEmptyParts)) {
+                const QStringList words = wordsOf(sentence);
+                if (words.size() >= 4)
+                    closings[words.sliced(words.size() - 4).join(u' ')].insert(index);
+                for (const QString &clause : sentence.split(clauseBreak)) {
+                    const QStringList clauseWords = wordsOf(clause);
+                    for (qsizetype at = 0; at + 5 <= clauseWords.size(); ++at)
+                        runs[clauseWords.sliced(at, 5).join(u' ')].insert(index);
+                }
+            }
+        }
+        QStringList stock;
+        for (const auto *phrases : {&runs, &closings}) {
+            for (auto it = phrases->cbegin(); it != phrases->cend(); ++it) {
+                if (it.value().size() > 3)
+                    stock.append(
+                        QStringLiteral("'%1' in %2 texts").arg(it.key()).arg(it.value().size()));
+            }
+        }
+        QVERIFY2(stock.isEmpty(), qPrintable(stock.join(QStringLiteral("; "))));
     }
 
     // Each text sits under its own hexagram and line: a few lines whose

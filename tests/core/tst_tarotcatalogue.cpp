@@ -3,6 +3,8 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -22,6 +24,18 @@ QString meaningFault(const QString &text, int shortest, int longest)
     if (text.contains(QLatin1String("  ")) || text.trimmed() != text)
         return QStringLiteral("stray blanks");
     return {};
+}
+
+// Runs of lower-case words between punctuation marks: a phrase is a run of
+// words inside one of them.
+QList<QStringList> clausesOf(const QString &text)
+{
+    QList<QStringList> clauses;
+    static const QRegularExpression punctuation(QStringLiteral("[.,;:!?]"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString &clause : text.toLower().split(punctuation, Qt::SkipEmptyParts))
+        clauses.append(clause.split(blanks, Qt::SkipEmptyParts));
+    return clauses;
 }
 
 // True when the JPEG data carries a baseline frame header (SOF0) and no
@@ -133,6 +147,49 @@ private slots:
             seen.insert(QLatin1String(TarotCardReverseDesc[card]));
         }
         QCOMPARE(seen.size(), 2 * kCardCount);
+    }
+
+    // A phrase met in many meanings reads as a formula; the longer the
+    // phrase, the fewer meanings may share it.
+    void noPhraseRecursAcrossManyMeanings_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("most");
+        QTest::newRow("three words, at most three meanings") << 3 << 3;
+        QTest::newRow("four words, at most two meanings") << 4 << 2;
+        QTest::newRow("five words, one meaning") << 5 << 1;
+    }
+    void noPhraseRecursAcrossManyMeanings()
+    {
+        QFETCH(int, words);
+        QFETCH(int, most);
+        LoadTarotCards();
+        QMap<QString, QStringList> meaningsWith;
+        for (int card = 0; card < kCardCount; ++card) {
+            const QString name = QLatin1String(TarotCardName[card]);
+            for (auto [text, side] : {std::pair{TarotCardDesc[card], " upright"},
+                                      std::pair{TarotCardReverseDesc[card], " reversed"}}) {
+                QSet<QString> phrases;
+                for (const QStringList &clause : clausesOf(QLatin1String(text))) {
+                    for (qsizetype first = 0; first + words <= clause.size(); ++first)
+                        phrases.insert(clause.mid(first, words).join(QLatin1Char(' ')));
+                }
+                for (const QString &phrase : phrases)
+                    meaningsWith[phrase].append(name + QLatin1String(side));
+            }
+        }
+        // The test log cuts long messages short: each phrase's meanings go
+        // to a line of their own, the failure names the phrases.
+        QStringList repeated;
+        for (auto it = meaningsWith.cbegin(); it != meaningsWith.cend(); ++it) {
+            if (it.value().size() > most) {
+                repeated.append(QStringLiteral("\"%1\" (%2)").arg(it.key()).arg(it.value().size()));
+                qWarning("\"%s\" in %s", qPrintable(it.key()),
+                         qPrintable(it.value().join(QLatin1String(", "))));
+            }
+        }
+        QVERIFY2(repeated.isEmpty(), qPrintable(QStringLiteral("shared by too many meanings: ") +
+                                                repeated.join(QLatin1String(", "))));
     }
 
     void loadingAgainLeavesTheSameTables()

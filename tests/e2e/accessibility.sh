@@ -5,14 +5,12 @@
 source "$(dirname "$0")/xsession.sh"
 
 start_accessibility_bus
-
 start_vorlin
 pid=$!
 reading=$(wait_window "Vorlin v1.15") || fail "no reading form"
 # A cast without a changing line has nothing to tell; cast again until one has.
 for attempt in 1 2 3 4 5 6; do
     cast "$reading"
-    sleep 0.5
     status=0
     timeout 60 /usr/bin/python3 "$(dirname "$0")/atspi_notes.py" || status=$?
     [ "$status" = 0 ] && break

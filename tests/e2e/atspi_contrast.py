@@ -13,15 +13,9 @@ import tempfile
 import time
 
 import pyatspi
-
-from atspitree import program, walk
+from atspi_tree import fail, vorlin_app, walk
 
 MINIMUM = 4.5
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
 
 
 def luminance(rgb):
@@ -40,7 +34,7 @@ def contrast(a, b):
 def shown_labels(wanted):
     """The screen rectangle of the showing label that each argument names;
     None while one is not on the screen yet."""
-    app = program()
+    app = vorlin_app()
     if app is None:
         return None
     found = {}

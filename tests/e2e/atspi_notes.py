@@ -9,20 +9,11 @@ import re
 import sys
 
 import pyatspi
-
-from atspitree import application_names, program, walk
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
+from atspi_tree import fail, vorlin_nodes
 
 
 def main():
-    app = program()
-    if app is None:
-        fail("no Vorlin on the accessibility bus (found %s)" % application_names())
-    nodes = list(walk(app))
+    nodes = vorlin_nodes()
 
     cast_rows = {}
     changed_frame = None

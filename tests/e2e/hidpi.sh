@@ -5,10 +5,11 @@ export E2E_SCREEN=2560x2048x24
 source "$(dirname "$0")/xsession.sh"
 export QT_SCALE_FACTOR=2
 
-# near A B: the two "x y w h" lists differ by at most 3 pixels each, which is
-# what rounding the window manager's frame to logical pixels can cost.
+# near ID "X Y W H": the frame differs from the list by at most 3 pixels in
+# each figure, which is what rounding the window manager's frame to logical
+# pixels can cost.
 near() {
-    local a=($1) b=($2) i
+    local a=($(frame_geometry "$1")) b=($2) i
     for i in 0 1 2 3; do
         [ $((a[i] - b[i])) -le 3 ] && [ $((b[i] - a[i])) -le 3 ] || return 1
     done
@@ -17,11 +18,9 @@ near() {
 start_vorlin
 pid=$!
 win=$(wait_window "Vorlin v1.15") || fail "no reading form"
-sleep 0.5
-near "$(frame_geometry "$win")" "134 134 1386 506" || fail "opening frame $(frame_geometry "$win")"
-for toss in 1 2 3 4 5 6; do keys "$win" alt+t; done
-sleep 0.5
-near "$(frame_geometry "$win")" "334 266 1386 966" || fail "complete frame $(frame_geometry "$win")"
+wait_until -- near "$win" "134 134 1386 506" || fail "opening frame $(frame_geometry "$win")"
+cast "$win"
+wait_until -- near "$win" "334 266 1386 966" || fail "complete frame $(frame_geometry "$win")"
 if [ -n "${E2E_SHOTS:-}" ]; then
     import -window root "$E2E_SHOTS/hidpi.png"
 fi

@@ -13,16 +13,15 @@ shown_windows() { xdotool search --onlyvisible --name '.' 2>/dev/null | sort; }
 before=$(shown_windows)
 
 keys "$win" alt+h o
-sleep 1
-kill -0 "$pid" || fail "the program ended"
-[ "$(shown_windows)" = "$before" ] || fail "a window came or went: $(shown_windows | tr '\n' ' ')"
 # Qt notes on the console that it found nothing to hand the page to.
-grep -q "web browser" "$E2E_TMP/vorlin.log" || fail "Online Help never looked for a browser"
+looked_for_browser() { grep -q "web browser" "$E2E_TMP/vorlin.log"; }
+wait_until -- looked_for_browser || fail "Online Help never looked for a browser"
+kill -0 "$pid" || fail "the program ended"
+# The menu closes as its item runs; nothing else may come or stay.
+same_windows() { [ "$(shown_windows)" = "$before" ]; }
+wait_until -- same_windows || fail "a window came or went: $(shown_windows | tr '\n' ' ')"
 
 # Still usable: six tosses complete the figure and the form grows.
-small=$(frame_geometry "$win")
-for toss in 1 2 3 4 5 6; do keys "$win" alt+t; done
-sleep 0.5
-[ "$(frame_geometry "$win")" != "$small" ] || fail "the tosses did nothing after Online Help"
+cast "$win"
 kill -0 "$pid" || fail "the program ended"
 echo "PASS no browser"

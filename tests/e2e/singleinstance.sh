@@ -6,15 +6,15 @@ source "$(dirname "$0")/xsession.sh"
 start_vorlin
 first=$!
 win=$(wait_window "Vorlin v1.15") || fail "no reading form"
-keys "$win" alt+t
+toss "$win"
+wait_until -- settled "$win" || true
 before=$(frame_geometry "$win")
 
 start_vorlin
 second=$!
 box=$(wait_window "Vorlin") || fail "the second copy showed no message"
-sleep 0.3
-[ "$(xdotool search --onlyvisible --name "^Vorlin v1.15\$" | wc -l)" = 1 ] ||
-    fail "the second copy opened a reading form"
+# The second copy asks before it would show anything else.
+[ "$(shown_ids "Vorlin v1.15" | wc -l)" = 1 ] || fail "the second copy opened a reading form"
 keys "$box" Return
 wait_gone "$second" || fail "the second copy did not end"
 [ "$exit_status" = 0 ] || fail "second copy exit status $exit_status"
@@ -23,10 +23,10 @@ kill -0 "$first" || fail "the first copy ended"
 
 kill -9 "$first"
 wait "$first" 2>/dev/null || true
+wait_hidden "$win" || fail "the killed copy's window stayed"
 start_vorlin
 third=$!
 wait_window "Vorlin v1.15" >/dev/null || fail "a killed copy's lock blocked the next start"
-[ -z "$(xdotool search --onlyvisible --name '^Vorlin$' 2>/dev/null)" ] ||
-    fail "the next start said it was already running"
+[ -z "$(shown_ids Vorlin)" ] || fail "the next start said it was already running"
 kill -0 "$third" || fail "the next copy ended"
 echo "PASS single instance"

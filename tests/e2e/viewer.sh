@@ -6,39 +6,40 @@ source "$(dirname "$0")/xsession.sh"
 start_vorlin
 pid=$!
 reading=$(wait_window "Vorlin v1.15") || fail "no reading form"
-for toss in 1 2 3 4 5 6; do keys "$reading" alt+t; done
+cast "$reading"
 keys "$reading" space
-sleep 0.5
-viewer=$(xdotool search --onlyvisible --name '^Vorlin v1.15$' | grep -v "^$reading\$" | head -n 1 || true)
-[ -n "$viewer" ] || fail "Generate did not open the viewer"
+viewer=$(wait_window "Vorlin v1.15" "$E2E_WAIT" "$reading") || fail "Generate did not open the viewer"
+wait_until -- settled "$viewer" || true
 
-# snapshot: a checksum of what the viewer shows.
-snapshot() { import -window "$viewer" rgb:- | md5sum; }
+# next_or_message: the viewer shows another card, or the message box came.
+next_or_message() { [ -n "$(shown_ids Vorlin)" ] || differs_from "$viewer" "$shown"; }
 
 # Each press of Alt+X shows the next card, until the message box comes.
-shown=$(snapshot)
+shown=$(snapshot "$viewer")
+box=
 for press in 1 2 3; do
     keys "$viewer" alt+x
-    sleep 0.3
-    box=$(xdotool search --onlyvisible --name '^Vorlin$' | head -n 1 || true)
+    wait_until -- next_or_message || fail "Alt+X changed nothing"
+    # The viewer also looks different once the message box takes the focus.
+    wait_until -- settled "$viewer" || true
+    box=$(shown_ids Vorlin | head -n 1)
     [ -n "$box" ] && break
-    now=$(snapshot)
-    [ "$now" != "$shown" ] || fail "Alt+X showed the same card again"
-    shown=$now
+    wait_until -- settled "$viewer" || true
+    shown=$(snapshot "$viewer")
 done
 [ -n "$box" ] || fail "no message after three cards"
 keys "$box" Return
-sleep 0.3
-[ -z "$(xdotool search --onlyvisible --name '^Vorlin$' || true)" ] || fail "the message stayed"
-[ "$(snapshot)" = "$shown" ] || fail "the last card changed under the message"
+wait_hidden "$box" || fail "the message stayed"
+# Back in front, the viewer shows the last card as before.
+same_as_shown() { [ "$(snapshot "$viewer")" = "$shown" ]; }
+wait_until -- same_as_shown || fail "the last card changed under the message"
 
 # Enter presses Next, which has the focus: the message comes again.
 keys "$viewer" Return
-box=$(wait_window "Vorlin" 5) || fail "Enter did not press Next"
+box=$(wait_window "Vorlin") || fail "Enter did not press Next"
 keys "$box" Return
+wait_hidden "$box" || fail "the message stayed"
 keys "$viewer" Escape
-sleep 0.3
-[ -z "$(xdotool search --onlyvisible --name '^Vorlin v1.15$' | grep -v "^$reading\$" || true)" ] ||
-    fail "the viewer did not close"
+wait_hidden "$viewer" || fail "the viewer did not close"
 kill -0 "$pid" || fail "the program ended"
 echo "PASS viewer"

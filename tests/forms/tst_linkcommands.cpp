@@ -5,6 +5,7 @@
 #include "tarot/frmtarotiching.h"
 
 #include <QMenuBar>
+#include <QWindow>
 
 namespace {
 
@@ -109,25 +110,53 @@ private slots:
         QCOMPARE(run.platform.process.ends, 0);
     }
 
-    // What the window system delivers for a double-click: press, release,
-    // press, double-click, release. The pair runs the command once; a
-    // click after it runs it again.
-    void aDoubleClickRunsALinkOnce()
+    // Clicks as the window system reports them, through the window, so that
+    // Qt's own double-click detection decides what each widget receives. The
+    // steps: "P" press, "R" release, "+" on the forum label (2 px inside its
+    // lower edge), "-" just beside it (1 px under it), "W" a pause longer
+    // than a double-click. Steps follow each other 60 ms apart.
+    void everyClickOnALinkRunsItOnce_data()
     {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("click") << "P+ R+" << 1;
+        QTest::newRow("double-click") << "P+ R+ P+ R+" << 1;
+        QTest::newRow("double-click, then a click") << "P+ R+ P+ R+ W P+ R+" << 2;
+        QTest::newRow("click beside, then on it") << "P- R- P+ R+" << 1;
+        QTest::newRow("click on it, then beside") << "P+ R+ P- R-" << 1;
+        QTest::newRow("press on it, release beside") << "P+ R-" << 0;
+        QTest::newRow("press beside, release on it") << "P- R+" << 0;
+        QTest::newRow("a click that ran nothing, then a click") << "P+ R- P+ R+" << 1;
+    }
+    void everyClickOnALinkRunsItOnce()
+    {
+        QFETCH(QString, steps);
+        QFETCH(int, pages);
         Run run;
         auto *label = child<QLabel>(run.app.readingForm(), "Label14");
-        const QPoint at = label->rect().center();
-        QTest::mousePress(label, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(label, Qt::LeftButton, {}, at);
-        QTest::mousePress(label, Qt::LeftButton, {}, at);
-        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, label->mapToGlobal(at),
-                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(label, &doubleClick);
-        QTest::mouseRelease(label, Qt::LeftButton, {}, at);
+        QWindow *window = run.app.readingForm().windowHandle();
+        QVERIFY(window);
+        const int x = label->width() / 2;
+        const QPoint on = label->mapTo(label->window(), QPoint(x, label->height() - 3));
+        const QPoint beside = label->mapTo(label->window(), QPoint(x, label->height()));
+        QCOMPARE(label->window()->childAt(beside) == label, false);
+        // Well past whatever the earlier tests stamped their events with.
+        static int timestamp = 1000000;
+        timestamp += 10000;
+        for (const QString &step : steps.split(QLatin1Char(' '))) {
+            timestamp += step == QLatin1String("W") ? 1000 : 60;
+            if (step == QLatin1String("W"))
+                continue;
+            const bool press = step.at(0) == QLatin1Char('P');
+            const QPoint at = step.at(1) == QLatin1Char('+') ? on : beside;
+            qt_handleMouseEvent(window, at, window->mapToGlobal(at),
+                                press ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton,
+                                press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease,
+                                Qt::NoModifier, timestamp);
+            QCoreApplication::processEvents();
+        }
         QCOMPARE(run.platform.browser.opened,
-                 QList<QUrl>{pageAddress(QStringLiteral("home-page"))});
-        QTest::mouseClick(label, Qt::LeftButton, {}, at);
-        QCOMPARE(run.platform.browser.opened.size(), 2);
+                 QList<QUrl>(pages, pageAddress(QStringLiteral("home-page"))));
     }
 
     void startFormForumLabelDoesNothing()

@@ -70,7 +70,7 @@ private slots:
         QTest::newRow("enter") << int(Qt::Key_Return) << 0 << "\r" << true;
         QTest::newRow("escape") << int(Qt::Key_Escape) << 0 << "\x1b" << true;
         QTest::newRow("ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << true;
-        QTest::newRow("accented") << int(Qt::Key_Eacute) << 0 << "\u00e9" << true;
+        QTest::newRow("accented") << int(Qt::Key_Eacute) << 0 << QStringLiteral("\u00e9") << true;
         QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << "\b" << false;
     }
     void typedKeysAreFilteredInTheBox()
@@ -133,6 +133,61 @@ private slots:
         QCOMPARE(run.name()->text(), QStringLiteral("Ann ") + kept);
         QCOMPARE(run.platform.dialogs.texts(),
                  QStringList(messages, QStringLiteral("Please Enter Only Characters")));
+    }
+
+    // An input method may commit text that replaces a range beside the
+    // cursor (a letter turned into its accented form). A refused commit
+    // takes the replacement with it: the text, the cursor and the selection
+    // stay as they were. Kept characters are typed at the cursor.
+    void aRefusedCommitLeavesTheBoxAsItWas_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selectFrom");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<int>("replaceFrom");
+        QTest::addColumn<int>("replaceLength");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("messages");
+        // selectFrom -1: no selection, the cursor alone.
+        QTest::newRow("last letter replaced")
+            << "Ae" << -1 << 2 << QStringLiteral("\u00e9") << -1 << 1 << "Ae" << 1;
+        QTest::newRow("letter after the cursor replaced")
+            << "Ann" << -1 << 1 << QStringLiteral("\u00fc") << 0 << 1 << "Ann" << 1;
+        QTest::newRow("selection replaced")
+            << "Anne" << 1 << 3 << QStringLiteral("\u00f1") << -2 << 2 << "Anne" << 1;
+        QTest::newRow("partly refused")
+            << "Ae" << -1 << 2 << QStringLiteral("x\u00e9") << -1 << 1 << "Aex" << 1;
+        QTest::newRow("accepted replacement") << "Ae" << -1 << 2 << "E" << -1 << 1 << "AE" << 0;
+    }
+    void aRefusedCommitLeavesTheBoxAsItWas()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, selectFrom);
+        QFETCH(int, cursor);
+        QFETCH(QString, commit);
+        QFETCH(int, replaceFrom);
+        QFETCH(int, replaceLength);
+        QFETCH(QString, after);
+        QFETCH(int, messages);
+        Run run;
+        QLineEdit *name = run.name();
+        name->setText(text);
+        if (selectFrom >= 0)
+            name->setSelection(selectFrom, cursor - selectFrom);
+        else
+            name->setCursorPosition(cursor);
+        const QString selected = name->selectedText();
+        QInputMethodEvent input;
+        input.setCommitString(commit, replaceFrom, replaceLength);
+        QApplication::sendEvent(name, &input);
+        QCOMPARE(name->text(), after);
+        QCOMPARE(run.platform.dialogs.texts(),
+                 QStringList(messages, QStringLiteral("Please Enter Only Characters")));
+        if (after == text) {
+            QCOMPARE(name->cursorPosition(), cursor);
+            QCOMPARE(name->selectedText(), selected);
+        }
     }
 
     // A dead key shows its accent while the composition is under way; that

@@ -136,6 +136,30 @@ private slots:
                  QKeySequence(Qt::ALT | Qt::Key_X));
     }
 
+    // The meaning labels keep their designed size and wrap; a text taller
+    // than its label loses its last lines.
+    void everyMeaningFitsItsLabel()
+    {
+        using namespace modTarotIChing;
+        ReadingRun run;
+        LoadTarotCards();
+        QLabel *upright = child<QLabel>(run.app.viewer(), "lblDesc");
+        QLabel *reversed = child<QLabel>(run.app.viewer(), "lblReverseDesc");
+        for (int card = 0; card < kCardCount; ++card) {
+            for (auto [label, text] : {std::pair{upright, TarotCardDesc[card]},
+                                       std::pair{reversed, TarotCardReverseDesc[card]}}) {
+                label->setText(QLatin1String(text));
+                const int needed = label->heightForWidth(label->width());
+                QVERIFY2(
+                    needed <= label->height(),
+                    qPrintable(QStringLiteral("%1 %2 needs %3 px of %4")
+                                   .arg(QLatin1String(TarotCardName[card]), label->objectName())
+                                   .arg(needed)
+                                   .arg(label->height())));
+            }
+        }
+    }
+
     void theReadingFormWaitsForTheViewer()
     {
         ReadingRun run;

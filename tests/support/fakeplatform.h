@@ -68,7 +68,9 @@ class Clock final : public platform::Clock
 {
 public:
     [[nodiscard]] QDate today() const override { return day; }
+    [[nodiscard]] QDateTime now() const override { return QDateTime(day, time); }
     QDate day{2026, 12, 15};
+    QTime time{9, 30};
 };
 
 // Draws come from the script in order, then repeat `fallback`.

@@ -42,7 +42,13 @@ struct ReadingRun
     void startAgainAndProceed(const QString &name = QStringLiteral("Ann"),
                               const QString &question = QStringLiteral("Why"))
     {
-        FrmStart &start = startAgain();
+        proceed(startAgain(), name, question);
+    }
+
+    // A name and question and Next on the start form.
+    static void proceed(FrmStart &start, const QString &name = QStringLiteral("Ann"),
+                        const QString &question = QStringLiteral("Why"))
+    {
         child<QLineEdit>(start, "txtName")->setText(name);
         child<QPlainTextEdit>(start, "txtQuestion")->setPlainText(question);
         click(start, "cmdProceed");
