@@ -13,10 +13,13 @@ if [ "${1:-}" = test ]; then
     # a test runs to compare its pictures with the committed ones, needs Qt SVG.
     # The accessibility test reads the program over AT-SPI, as a screen
     # reader does: a session bus, the accessibility bus and pyatspi. The
-    # start-up benchmark counts instructions with valgrind's callgrind.
+    # start-up benchmark counts instructions with valgrind's callgrind. The
+    # contrast test runs the program under GNOME's dark style, through Qt's
+    # GTK 3 platform theme.
     packages+=(xvfb xauth openbox xdotool x11-utils xclip wmctrl imagemagick
                dpkg-dev file desktop-file-utils appstream qt6-svg-dev
-               dbus-daemon at-spi2-core python3-pyatspi valgrind)
+               dbus-daemon at-spi2-core python3-pyatspi valgrind
+               qt6-gtk-platformtheme)
 elif [ "${1:-}" = package ]; then
     packages+=(dpkg-dev file)
 else

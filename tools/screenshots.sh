@@ -2,7 +2,8 @@
 # Takes the README's screenshots from the real program under Xvfb and
 # openbox: the reading form before and after the sixth toss, with the tooltip
 # of the changing lines, the card viewer, the about box, the context menu with
-# Copy Reading and the start form. Usage: tools/screenshots.sh [BINARY] [OUTDIR]
+# Copy Reading and the start form, and the complete reading form once more
+# under GNOME's dark style. Usage: tools/screenshots.sh [BINARY] [OUTDIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 export VORLIN=${1:-$here/build/test/src/vorlin}
@@ -19,6 +20,7 @@ shoot() {
 }
 
 start_vorlin
+pid=$!
 reading=$(wait_window "Vorlin v1.15") || fail "no reading form"
 shoot "$reading" reading-form
 # Six tosses, a fixed sequence is not needed: any figure shows the layout.
@@ -69,4 +71,12 @@ sleep 0.5
 start=$(wait_window "Vorlin v1.15") || fail "no start form"
 keys "$start" A n n Tab W i l l space i t space r a i n question
 shoot "$start" start-form
+
+# One copy runs at a time: Exit ends this one before the dark one starts.
+keys "$start" alt+e
+wait_gone "$pid" || fail "the program did not end"
+QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark start_vorlin
+reading=$(wait_window "Vorlin v1.15") || fail "no reading form under the dark style"
+cast "$reading"
+shoot "$reading" reading-complete-dark
 echo "screenshots in $out"

@@ -7,6 +7,7 @@
 #include "links/weblinks.h"
 #include "namefilter.h"
 #include "widgets/controls.h"
+#include "widgets/designedcolours.h"
 #include "widgets/fonts.h"
 #include "widgets/linklabel.h"
 #include "widgets/pictures.h"
@@ -38,13 +39,14 @@ FrmStart::FrmStart(platform::Services &services, OpenForms &openForms, StartHost
     setFont(fonts::verdana(9.75));
     buildControls();
     buildMenus();
+    designed::keepLegible(this);
 }
 
 void FrmStart::buildControls()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    controls::setBackground(client, controls::kWhite);
+    designed::setBackground(client, designed::kWhite);
     setCentralWidget(client);
 
     promotion::createForumLabel(client, 495, 90, 5520, 465);
@@ -77,7 +79,7 @@ void FrmStart::buildControls()
 
     for (QWidget *widget :
          std::initializer_list<QWidget *>{nameCaption, questionCaption, txtName, txtQuestion})
-        controls::setTextColour(widget, controls::kOlive);
+        designed::setTextColour(widget, designed::kOlive);
 
     constexpr int coinTops[] = {750, 1680, 2610};
     for (int coin = 0; coin < 3; ++coin) {
@@ -94,7 +96,7 @@ void FrmStart::buildControls()
     connect(proceed, &QPushButton::clicked, this, &FrmStart::cmdProceed_Click);
 
     QFrame *brandFrame =
-        controls::frame(client, "fraFullBrand", {-22, 3550, 7425, 855}, controls::kWhite);
+        controls::frame(client, "fraFullBrand", {-22, 3550, 7425, 855}, designed::kWhite);
     m_brand = promotion::createBrandLabels(brandFrame, 120, 165, 7185, 615);
     connect(m_brand.fullBrand, &LinkLabel::clicked, this, [this] { openPage(page::FullyBranded); });
     connect(m_brand.coBrand, &LinkLabel::clicked, this, [this] { openPage(page::CoBrand); });

@@ -10,6 +10,7 @@
 #include "platform/lineends.h"
 #include "readingtranscript.h"
 #include "widgets/controls.h"
+#include "widgets/designedcolours.h"
 #include "widgets/fonts.h"
 #include "widgets/linklabel.h"
 #include "widgets/notes.h"
@@ -44,6 +45,7 @@ FrmMain::FrmMain(platform::Services &services, OpenForms &openForms, ReadingCard
     setFont(fonts::verdana(8.25));
     buildControls();
     buildMenus();
+    designed::keepLegible(this);
 }
 
 void FrmMain::buildControls()
@@ -66,9 +68,9 @@ void FrmMain::buildControls()
     txtUserInfo->setAccessibleName(QStringLiteral("Name and question"));
 
     QFrame *first =
-        controls::frame(client, "fraHexagram1", {60, 1050, 1920, 1845}, controls::kWhite);
+        controls::frame(client, "fraHexagram1", {60, 1050, 1920, 1845}, designed::kWhite);
     fraHaxagram2 =
-        controls::frame(client, "fraHaxagram2", {5340, 1050, 1920, 1845}, controls::kWhite);
+        controls::frame(client, "fraHaxagram2", {5340, 1050, 1920, 1845}, designed::kWhite);
     for (int n = 1; n <= 12; ++n) {
         // Label1..Label6 run top to bottom in the first frame, Label7..Label12
         // bottom to top in the second.
@@ -78,12 +80,12 @@ void FrmMain::buildControls()
         QLabel *row = controls::label(inFirst ? first : fraHaxagram2, name.constData(), QString(),
                                       {60, top, 1800, 285}, fonts::arialBlack(12));
         row->setAlignment(Qt::AlignCenter);
-        controls::setTextColour(row, controls::kOlive);
-        controls::setBackground(row, controls::kWhite);
+        designed::setTextColour(row, designed::kOlive);
+        designed::setBackground(row, designed::kWhite);
         m_lineLabels[n - 1] = row;
     }
 
-    QFrame *coins = controls::frame(client, "fraCoins", {1995, 1140, 3315, 1635}, controls::kWhite);
+    QFrame *coins = controls::frame(client, "fraCoins", {1995, 1140, 3315, 1635}, designed::kWhite);
     constexpr int coinLefts[] = {90, 1170, 2280};
     for (int coin = 0; coin < kCoinsPerToss; ++coin) {
         const QByteArray name = "picCoin" + QByteArray::number(coin);
@@ -111,7 +113,7 @@ void FrmMain::buildControls()
         controls::readOnlyBox(client, "txtChangeLines", {6930, 4530, 3285, 795}, boxFont);
     txtChangeLines->setAccessibleName(QStringLiteral("Changing Lines"));
     for (QLabel *label : {judgementHeading, imageHeading, changesHeading})
-        controls::setTextColour(label, controls::kOlive);
+        designed::setTextColour(label, designed::kOlive);
 
     cmdTarotIChing =
         controls::button(client, "cmdTarotIChing", QStringLiteral("Generate IChing Tarot Reading"),
@@ -127,8 +129,7 @@ void FrmMain::buildControls()
                                         {8730, 5430, 1485, 375}, font());
     connect(startAgain, &QPushButton::clicked, this, &FrmMain::cmdStartAgain_Click);
 
-    QFrame *brandFrame = controls::frame(client, "fraFullBrand", {68, 5800, 10155, 650},
-                                         palette().color(QPalette::Window));
+    QFrame *brandFrame = controls::frame(client, "fraFullBrand", {68, 5800, 10155, 650});
     m_brand = promotion::createBrandLabels(brandFrame, 120, 165, 9945, 450);
     connect(m_brand.fullBrand, &LinkLabel::clicked, this, [this] { openPage(page::FullyBranded); });
     connect(m_brand.coBrand, &LinkLabel::clicked, this, [this] { openPage(page::CoBrand); });

@@ -4,6 +4,7 @@
 #include "weblinks.h"
 #include "widgets/centre.h"
 #include "widgets/controls.h"
+#include "widgets/designedcolours.h"
 #include "widgets/fonts.h"
 #include "widgets/linklabel.h"
 #include "widgets/pictures.h"
@@ -43,7 +44,7 @@ FrmAbout::FrmAbout(platform::Services &services, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    controls::setBackground(this, controls::kWhite);
+    designed::setBackground(this, designed::kWhite);
     setFixedSize(twips(6825), twips(3270));
 
     constexpr struct
@@ -72,12 +73,12 @@ FrmAbout::FrmAbout(platform::Services &services, QWidget *parent)
     connect(details, &LinkLabel::clicked, this, &FrmAbout::lblCobrand_Click);
     for (QLabel *text :
          {title, description, offer, static_cast<QLabel *>(home), static_cast<QLabel *>(details)})
-        controls::setTextColour(text, controls::kOlive);
+        designed::setTextColour(text, designed::kOlive);
 
     auto *rule = new QFrame(this);
     rule->setObjectName(QStringLiteral("lineRule"));
     rule->setGeometry(twips(-60), twips(2790), twips(6900), 2);
-    controls::setBackground(rule, Qt::black);
+    designed::setBackground(rule, Qt::black);
 
     auto *ok =
         controls::button(this, "cmdOK", QStringLiteral("OK"), {5475, 2880, 1260, 345}, QFont());
@@ -86,6 +87,7 @@ FrmAbout::FrmAbout(platform::Services &services, QWidget *parent)
     connect(ok, &QPushButton::clicked, this, &FrmAbout::cmdOK_Click);
     // Enter closes the box at once, even though the links come first.
     ok->setFocus();
+    designed::keepLegible(this);
 }
 
 void FrmAbout::showModal(platform::Services &services, QWidget *parent)

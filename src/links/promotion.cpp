@@ -1,17 +1,14 @@
 #include "promotion.h"
 
 #include "platform/rounding.h"
+#include "widgets/designedcolours.h"
 #include "widgets/fonts.h"
 #include "widgets/linklabel.h"
 #include "widgets/twips.h"
 
-#include <QPalette>
-
 namespace promotion {
 
 namespace {
-
-const QColor kOlive(64, 64, 0);
 
 LinkLabel *createBrandLabel(QWidget *frame, const char *objectName, const char *text,
                             const QRect &place)
@@ -22,10 +19,9 @@ LinkLabel *createBrandLabel(QWidget *frame, const char *objectName, const char *
     label->setFont(fonts::verdana(8.25, true, true));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
+    // Opaque in the window's own colour: the label in front hides the other.
     label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    label->setPalette(palette);
+    designed::setTextColour(label, designed::kLinkBlue);
     label->setAccessibleName(shownText(text));
     return label;
 }
@@ -62,9 +58,7 @@ LinkLabel *createForumLabel(QWidget *parent, int left, int top, int width, int h
     label->setFont(fonts::verdana(8.25, false, true));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kOlive);
-    label->setPalette(palette);
+    designed::setTextColour(label, designed::kOlive);
     return label;
 }
 

@@ -6,6 +6,7 @@
 #include "modtarotiching.h"
 #include "widgets/centre.h"
 #include "widgets/controls.h"
+#include "widgets/designedcolours.h"
 #include "widgets/fonts.h"
 #include "widgets/linklabel.h"
 #include "widgets/pictures.h"
@@ -65,6 +66,7 @@ FrmTarotIChing::FrmTarotIChing(platform::Services &services, ReadingCards &cards
 
     auto *forum = promotion::createForumLabel(this, 1245, 0, 5520, 465);
     connect(forum, &LinkLabel::clicked, this, [this] { openPage(page::Home); });
+    designed::keepLegible(this);
 }
 
 void FrmTarotIChing::openPage(const char *pageKey)

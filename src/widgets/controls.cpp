@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "designedcolours.h"
 #include "twips.h"
 
 #include <QFrame>
@@ -8,23 +9,6 @@
 #include <QPushButton>
 
 namespace controls {
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
-}
-
-void setBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Base, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 QLabel *label(QWidget *parent, const char *objectName, const QString &text, Rect place,
               const QFont &font)
@@ -57,10 +41,8 @@ QPlainTextEdit *readOnlyBox(QWidget *parent, const char *objectName, Rect place,
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setTabChangesFocus(true);
     box->setFont(font);
-    setTextColour(box, kOlive);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, kWhite);
-    box->setPalette(palette);
+    designed::setTextColour(box, designed::kOlive);
+    designed::setBoxBackground(box, designed::kWhite);
     placeTwips(box, place.left, place.top, place.width, place.height);
     return box;
 }
@@ -70,7 +52,8 @@ QFrame *frame(QWidget *parent, const char *objectName, Rect place, const QColor 
     auto *result = new QFrame(parent);
     result->setObjectName(QLatin1String(objectName));
     result->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    setBackground(result, background);
+    if (background.isValid())
+        designed::setBackground(result, background);
     placeTwips(result, place.left, place.top, place.width, place.height);
     return result;
 }

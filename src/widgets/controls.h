@@ -14,12 +14,6 @@ class QWidget;
 // their designed names.
 namespace controls {
 
-inline const QColor kOlive(64, 64, 0);
-inline const QColor kWhite(255, 255, 255);
-
-void setTextColour(QWidget *widget, const QColor &colour);
-void setBackground(QWidget *widget, const QColor &colour);
-
 struct Rect
 {
     int left, top, width, height; // twips
@@ -32,8 +26,10 @@ QLabel *autoSizeLabel(QWidget *parent, const char *objectName, const QString &te
                       int top, const QFont &font);
 // Several lines, a vertical scroll bar, read-only, olive on white.
 QPlainTextEdit *readOnlyBox(QWidget *parent, const char *objectName, Rect place, const QFont &font);
-// A caption-less frame.
-QFrame *frame(QWidget *parent, const char *objectName, Rect place, const QColor &background);
+// A caption-less frame, filled with a designed background when one is
+// given; without one the window's background shows through.
+QFrame *frame(QWidget *parent, const char *objectName, Rect place,
+              const QColor &background = QColor());
 QPushButton *button(QWidget *parent, const char *objectName, const QString &caption, Rect place,
                     const QFont &font);
 // A picture box that takes the size of its picture.

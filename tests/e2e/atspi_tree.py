@@ -20,10 +20,20 @@ def fail(message):
     sys.exit(1)
 
 
+def vorlin_app():
+    """The running Vorlin on the bus, or None. With the GTK platform theme,
+    GTK registers a second application of the same name for the process,
+    with no windows: the one that has them is Vorlin's."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name.lower() == "vorlin" and app.childCount > 0:
+            return app
+    return None
+
+
 def vorlin_nodes():
     """Every node of the running Vorlin's accessible tree."""
-    desktop = pyatspi.Registry.getDesktop(0)
-    apps = [app for app in desktop if app is not None and app.name.lower() == "vorlin"]
-    if not apps:
+    app = vorlin_app()
+    if app is None:
+        desktop = pyatspi.Registry.getDesktop(0)
         fail("no Vorlin on the accessibility bus (found %s)" % [a.name for a in desktop if a])
-    return list(walk(apps[0]))
+    return list(walk(app))
