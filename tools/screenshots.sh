@@ -11,12 +11,22 @@ out=${2:-$here/docs/screenshots}
 mkdir -p "$out"
 source "$here/tests/e2e/xsession.sh"
 
-# shoot ID NAME: the window with its frame, as a PNG.
+# shoot ID NAME: the window with its frame, as a PNG, once it has painted
+# everything it had to.
 shoot() {
-    local frame
-    frame=$(xwininfo -tree -id "$1" | awk '/Parent window id/ {print $4}')
-    sleep 0.4
-    import -window "$frame" "$out/$2.png"
+    wait_until -- settled "$1" || true
+    import -window "$(frame_of "$1")" "$out/$2.png"
+}
+# shoot_screen ID NAME [EXTRA_WIDTH EXTRA_HEIGHT]: the part of the screen
+# from the window's frame on, for what opens over it (menus) or beside it
+# (tooltips: the extra room, less the empty screen, is kept).
+shoot_screen() {
+    local x y width height trim=()
+    wait_until -- settled "$1" || true
+    read -r x y width height < <(frame_geometry "$1")
+    [ -n "${3:-}" ] && trim=(-trim)
+    import -window root -crop "$((width + ${3:-0}))x$((height + ${4:-0}))+$x+$y" "${trim[@]}" \
+        +repage "$out/$2.png"
 }
 
 start_vorlin
@@ -32,42 +42,37 @@ shoot "$reading" reading-complete
 # again until one has.
 for attempt in 1 2 3 4 5 6 7 8; do
     xdotool mousemove --window "$reading" 570 350
-    sleep 1.5
-    read -r x y width height < <(frame_geometry "$reading")
-    import -window root -crop "$((width + 320))x$((height + 140))+$x+$y" -trim +repage \
-        "$out/changing-lines-tooltip.png"
+    if wait_until 5 -- shows_other_than "$reading"; then
+        shoot_screen "$reading" changing-lines-tooltip 320 140
+        xdotool mousemove 0 0
+        break
+    fi
     xdotool mousemove 0 0
-    sleep 0.3
-    shot_width=$(identify -format '%w' "$out/changing-lines-tooltip.png")
-    [ "$shot_width" -gt "$width" ] && break
     reading=$(next_reading "$reading")
     cast "$reading"
 done
 
 # The sixth toss hands the focus to Generate IChing Tarot Reading.
 keys "$reading" space
-sleep 0.5
-viewer=$(xdotool search --onlyvisible --name '^Vorlin v1.15$' | grep -v "^$reading\$" | head -n 1)
-[ -n "$viewer" ] || fail "no viewer"
+viewer=$(wait_window "Vorlin v1.15" "$E2E_WAIT" "$reading") || fail "no viewer"
 shoot "$viewer" viewer
 keys "$viewer" Escape
+wait_hidden "$viewer" || fail "the viewer stayed"
 
 keys "$reading" alt+h a
-about=$(xdotool search --onlyvisible --name '^Vorlin v1.15$' | grep -v "^$reading\$" | head -n 1)
-[ -n "$about" ] || fail "no about box"
+about=$(wait_window "Vorlin v1.15" "$E2E_WAIT" "$reading") || fail "no about box"
 shoot "$about" about-box
 keys "$about" Return
+wait_hidden "$about" || fail "the about box stayed"
 
 # The judgement box's context menu: its own entries, then Copy Reading.
 xdotool mousemove --window "$reading" 300 270 click 3
 wait_popup "$reading" || fail "no context menu"
-read -r x y width height < <(frame_geometry "$reading")
-sleep 0.4
-import -window root -crop "${width}x${height}+$x+$y" +repage "$out/copy-reading-menu.png"
+shoot_screen "$reading" copy-reading-menu
 keys "$reading" Escape
 
 keys "$reading" alt+f s
-sleep 0.5
+wait_hidden "$reading" || fail "the reading form stayed"
 start=$(wait_window "Vorlin v1.15") || fail "no start form"
 keys "$start" A n n Tab W i l l space i t space r a i n question
 shoot "$start" start-form
