@@ -6,33 +6,12 @@
 #include "courtfigures.h"
 #include "drawingscale.h"
 #include "majoremblems.h"
-#include "painthelpers.h"
-#include "piplayout.h"
+#include "numberscenes.h"
 #include "romannumeral.h"
-#include "suitsymbols.h"
 
 #include <QPainter>
 
 namespace drawassets {
-
-namespace {
-
-void drawPips(QPainter &painter, const CardIdentity &card, const CardStyle &style)
-{
-    const QRectF area = minorPictureRect();
-    const PipLayout layout = pipLayout(card.suit, card.rank);
-    const qreal side = layout.size * area.width();
-    if (card.rank == 1) // the Ace's single symbol gets a halo of its own
-        drawGlow(painter, area.center(), area.width() * 0.62, style.frame);
-    for (const QPointF &centre : layout.centres) {
-        const QPointF at(area.left() + centre.x() * area.width(),
-                         area.top() + centre.y() * area.height());
-        drawSuitSymbol(painter, card.suit, QRectF(at.x() - side / 2, at.y() - side / 2, side, side),
-                       style);
-    }
-}
-
-} // namespace
 
 CardPicture paintCard(const QString &name, int scale)
 {
@@ -54,7 +33,7 @@ CardPicture paintCard(const QString &name, int scale)
         fits = drawNumeralPlate(painter, style, romanNumeral(card->majorNumber));
         drawMajorEmblem(painter, card->majorNumber, majorPictureRect());
     } else if (card->rank <= 10) {
-        drawPips(painter, *card, style);
+        drawNumberScene(painter, *card, minorPictureRect(), style);
     } else {
         drawCourtFigure(painter, *card, minorPictureRect(), style);
     }

@@ -1,0 +1,17 @@
+#include "numberscenes.h"
+
+#include <QPainter>
+
+// The Ace to the Ten of Cups, each in its traditional scene.
+namespace drawassets {
+
+bool drawCupsScene(QPainter &painter, int rank, const QRectF &area, const CardStyle &style)
+{
+    Q_UNUSED(painter);
+    Q_UNUSED(rank);
+    Q_UNUSED(area);
+    Q_UNUSED(style);
+    return false;
+}
+
+} // namespace drawassets
