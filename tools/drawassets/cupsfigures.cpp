@@ -46,7 +46,42 @@ void drawFist(QPainter &painter, const QColor &skin, qreal line)
     fillOutlined(painter, thumb, skin.lighter(104), kSkinInk, line);
 }
 
+// Seen from behind, a standing figure's cloak hangs over its back from the
+// shoulders to the ground, in figure units round the feet.
+QPainterPath backCloakPath()
+{
+    QPainterPath cloak;
+    cloak.moveTo(-5, -82);
+    cloak.quadTo(-13, -81, -14.5, -72);
+    cloak.quadTo(-17, -36, -21, -2);
+    cloak.quadTo(0, 0.5, 21, -2);
+    cloak.quadTo(17, -36, 14.5, -72);
+    cloak.quadTo(13, -81, 5, -82);
+    cloak.closeSubpath();
+    return cloak;
+}
+
 } // namespace
+
+void drawGrief(QPainter &painter, const Body &body, const Look &look)
+{
+    const FigureUnits units(painter, body, body.head());
+    const qreal line = body.lineWidth();
+    // The features slide across the face the way the face itself turns them.
+    const qreal turn = look.gaze.x();
+    const QPointF mouth(1.4 * turn, 4.6);
+    QPainterPath smile;
+    smile.addEllipse(mouth, 2.6, 1.5);
+    fillOutlined(painter, smile, look.skin, Qt::transparent, 0);
+    QPainterPath frown;
+    frown.moveTo(mouth + QPointF(-1.7, 0.6));
+    frown.quadTo(mouth + QPointF(0, -0.8), mouth + QPointF(1.7, 0.6));
+    strokePath(painter, frown, QColor(0xa0483a), 0.9);
+    for (const qreal side : {-1.0, 1.0}) {
+        const QPointF inner(side * 1.3 + 1.6 * turn, -3.2);
+        strokeLine(painter, inner, inner + QPointF(side * 3.2, 1.1), kSkinInk, line * 0.9);
+    }
+}
 
 void drawFeltCap(QPainter &painter, const Body &body, const QColor &felt)
 {
@@ -72,8 +107,22 @@ QPointF handAt(const Body &body, Side side, qreal angle, qreal share)
 void drawBodyFromBehind(QPainter &painter, const Body &body, const Look &look)
 {
     drawBody(painter, body, look);
-    const FigureUnits units(painter, body, body.head());
     const qreal line = body.lineWidth();
+    if (look.cloak.isValid() && body.pose == Pose::Standing) {
+        const FigureUnits units(painter, body);
+        fillOutlined(painter, backCloakPath(),
+                     linearShade(QPointF(-20, 0), QPointF(20, 0), look.cloak.lighter(115),
+                                 look.cloak.darker(115)),
+                     inkFor(look.cloak), line);
+        // Folds fall from the shoulders.
+        for (const qreal x : {-6.0, 5.0}) {
+            QPainterPath fold;
+            fold.moveTo(x * 0.6, -66);
+            fold.quadTo(x * 1.2, -30, x * 1.8, -4);
+            strokePath(painter, fold, look.cloak.darker(135), line);
+        }
+    }
+    const FigureUnits units(painter, body, body.head());
     QPainterPath back;
     back.addEllipse(QPointF(0, -0.5), 8.6, 8.6);
     if (look.hairStyle == Hair::Long)

@@ -21,6 +21,10 @@ void drawBodyFromBehind(QPainter &painter, const Body &body, const Look &look);
 // lies about 14 figure units under the seat.
 void drawCrossLegged(QPainter &painter, const Body &seated, const Look &look);
 
+// Turns a face already drawn to grief: brows raised in the middle and the
+// corners of the mouth pulled down.
+void drawGrief(QPainter &painter, const Body &body, const Look &look);
+
 // A soft round cap of felt pulled down over the head, with a rolled brim.
 void drawFeltCap(QPainter &painter, const Body &body, const QColor &felt);
 

@@ -215,11 +215,21 @@ void drawRainbow(QPainter &painter, QPointF foot, QSizeF radii, qreal width)
     painter.restore();
 }
 
-QPointF rainbowPoint(QPointF foot, QSizeF radii, qreal width, qreal angle)
+QList<QPointF> pointsAlongRainbow(QPointF foot, QSizeF radii, qreal width, qreal fromAngle,
+                                  qreal toAngle, int count)
 {
-    const qreal radians = qDegreesToRadians(angle);
-    return foot + QPointF((radii.width() - width / 2) * qCos(radians),
-                          -(radii.height() - width / 2) * qSin(radians));
+    const qreal across = radii.width() - width / 2;
+    const qreal up = radii.height() - width / 2;
+    const QRectF middle(foot.x() - across, foot.y() - up, 2 * across, 2 * up);
+    QPainterPath arc;
+    arc.arcMoveTo(middle, fromAngle);
+    arc.arcTo(middle, fromAngle, toAngle - fromAngle);
+    // Spaced by length along the curve, not by angle, so that the points
+    // keep the same distance apart over the top as down the sides.
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i)
+        points << arc.pointAtPercent(count > 1 ? qreal(i) / (count - 1) : 0.5);
+    return points;
 }
 
 void drawMoonFace(QPainter &painter, QPointF centre, qreal radius)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QPainterPath>
 #include <QPointF>
 #include <QSizeF>
@@ -42,9 +43,11 @@ void drawPeaks(QPainter &painter, qreal base, std::initializer_list<QPointF> pea
 // outer band across and up, `width` deep.
 void drawRainbow(QPainter &painter, QPointF foot, QSizeF radii, qreal width);
 
-// A point on the middle band of that rainbow, `angle` degrees round from
-// its right foot (0) over the top (90) to its left foot (180).
-QPointF rainbowPoint(QPointF foot, QSizeF radii, qreal width, qreal angle);
+// `count` points evenly spaced along the middle of that rainbow, from
+// `fromAngle` to `toAngle`: degrees round from its right foot (0) over the
+// top (90) to its left foot (180).
+QList<QPointF> pointsAlongRainbow(QPointF foot, QSizeF radii, qreal width, qreal fromAngle,
+                                  qreal toAngle, int count);
 
 // The full moon with a face turned down to the right, a bright crescent along
 // its left side.

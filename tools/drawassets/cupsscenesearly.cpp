@@ -15,6 +15,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
+#include <QtMath>
 
 namespace drawassets::cups {
 
@@ -23,15 +25,38 @@ namespace {
 const QColor kGrass(0x9cc48a);
 const QColor kGold(0xe8bf3a);
 
-// A stream of water leaping from the cup's mouth and falling to `landing`.
+// A stream of water leaping from the cup's mouth and falling to `landing`,
+// thinning as it falls, with a ring where it strikes the pool.
 void drawStream(QPainter &painter, QPointF from, QPointF landing, qreal rise)
 {
-    QPainterPath stream;
-    stream.moveTo(from);
-    stream.cubicTo(from + QPointF((landing.x() - from.x()) * 0.5, -rise),
+    QPainterPath centre;
+    centre.moveTo(from);
+    centre.cubicTo(from + QPointF((landing.x() - from.x()) * 0.5, -rise),
                    QPointF(landing.x(), from.y()), landing);
-    strokePath(painter, stream, QColor(0x3a6aa8), 3.8);
-    strokePath(painter, stream, QColor(0xcfe8fc), 2.4);
+    constexpr int kSteps = 24;
+    QPolygonF left;
+    QPolygonF right;
+    for (int i = 0; i <= kSteps; ++i) {
+        const qreal t = qreal(i) / kSteps;
+        const QPointF at = centre.pointAtPercent(t);
+        const qreal heading = qDegreesToRadians(-centre.angleAtPercent(t));
+        const QPointF across(-qSin(heading), qCos(heading));
+        const qreal half = 2.0 - 0.9 * t;
+        left << at + across * half;
+        right.prepend(at - across * half);
+    }
+    QPainterPath ribbon;
+    ribbon.addPolygon(left + right);
+    ribbon.closeSubpath();
+    fillOutlined(painter, ribbon,
+                 linearShade(QPointF(0, from.y()), QPointF(0, landing.y()), QColor(0xe4f2fe),
+                             QColor(0x9ac8f0)),
+                 QColor(0x3a6aa8), 0.6);
+    painter.save();
+    painter.setPen(QPen(QColor(255, 255, 255, 200), 0.7));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(landing, 3.2, 1.1);
+    painter.restore();
 }
 
 } // namespace
@@ -55,8 +80,8 @@ void aceOfCups(QPainter &painter, const CardStyle &style)
         qreal landing;
     } streams[] = {{-0.8, 8}, {-0.45, 18}, {-0.1, 30}, {0.35, 64}, {0.75, 80}};
     for (const auto &stream : streams)
-        drawStream(painter, mouth + QPointF(stream.start * rim, 0), QPointF(stream.landing, 150),
-                   10);
+        drawStream(painter, mouth + QPointF(stream.start * rim, 0), QPointF(stream.landing, 151),
+                   12);
     for (const QPointF &drop : {QPointF(12, 70), QPointF(20, 54), QPointF(8, 100), QPointF(78, 50),
                                 QPointF(88, 68), QPointF(70, 38), QPointF(24, 120)})
         fillOutlined(painter, dropPath(drop, 2.2), QColor(0xfbe89a), QColor(0x9a7a20), 0.6);
@@ -81,7 +106,7 @@ void twoOfCups(QPainter &painter, const CardStyle &style)
     drawHouse(painter, QPointF(50, 138), 14, QColor(0xf0e4cc), QColor(0xb0583a));
     court::drawGround(painter, 146, kGrass);
 
-    drawCaduceus(painter, QPointF(50, 94), QPointF(50, 50), 2.4);
+    drawCaduceus(painter, QPointF(50, 91), QPointF(50, 50), 2.4);
     emblems::drawWings(painter, QPointF(50, 44), 26, 14, QColor(0xf2d488), QColor(0xc08a3a));
     court::drawLionHead(painter, QPointF(50, 38), 22, QColor(0xc0502a));
 
@@ -109,10 +134,10 @@ void twoOfCups(QPainter &painter, const CardStyle &style)
 
     // Each holds a cup out to the other, close enough to touch rims.
     const qreal cup = 18;
-    const QPointF hisCup(43, 110);
-    const QPointF herCup(57, 110);
-    drawHeldSymbol(painter, Suit::Cups, hisCup, cup, 6, style);
-    drawHeldSymbol(painter, Suit::Cups, herCup, cup, -6, style);
+    const QPointF hisCup(42, 110);
+    const QPointF herCup(58, 110);
+    drawHeldSymbol(painter, Suit::Cups, hisCup, cup, 0, style);
+    drawHeldSymbol(painter, Suit::Cups, herCup, cup, 0, style);
     drawArm(painter, man, Side::Right, hisCup, his);
     drawArm(painter, man, Side::Left, man.map(QPointF(-16, -52)), his);
     drawArm(painter, woman, Side::Left, herCup, hers);
@@ -144,21 +169,21 @@ void threeOfCups(QPainter &painter, const CardStyle &style)
         return d;
     };
     // The one in the middle stands a step further off, her back to us.
-    Dancer middle = dancer(QPointF(46, 150), 76, QColor(0xf6f0e0), QColor(0xc0802a));
+    Dancer middle = dancer(QPointF(47, 150), 88, QColor(0xf6f0e0), QColor(0xc0802a));
     middle.fromBehind = true;
-    middle.cupHand = QPointF(52, 72);
-    Dancer left = dancer(QPointF(22, 160), 78, QColor(0xd04a3a), QColor(0x6a3a1a));
+    middle.cupHand = QPointF(51, 60);
+    Dancer left = dancer(QPointF(24, 162), 90, QColor(0xd04a3a), QColor(0x6a3a1a));
     left.body.leftFoot = QPointF(-10, -1);
     left.body.rightFoot = QPointF(5, 0);
     left.look.gaze = QPointF(0.5, -0.4);
-    left.cupHand = QPointF(33, 78);
+    left.cupHand = QPointF(37, 68);
     left.tilt = -8;
-    Dancer right = dancer(QPointF(78, 160), 78, QColor(0xe8a23a), QColor(0xe0b050));
+    Dancer right = dancer(QPointF(76, 162), 90, QColor(0xe8a23a), QColor(0xe0b050));
     right.body.leftFoot = QPointF(-5, 0);
     right.body.rightFoot = QPointF(10, -1);
     right.look.gaze = QPointF(-0.5, -0.4);
     right.raised = Side::Left;
-    right.cupHand = QPointF(68, 78);
+    right.cupHand = QPointF(65, 68);
     right.tilt = 8;
 
     for (const Dancer &d : {middle, left, right}) {
@@ -167,13 +192,12 @@ void threeOfCups(QPainter &painter, const CardStyle &style)
         else
             drawBody(painter, d.body, d.look);
         drawHeadwear(painter, d.body, Headwear::Laurel, kGold);
-        drawHeldSymbol(painter, Suit::Cups, d.cupHand, 16, d.tilt, style);
+        drawHeldSymbol(painter, Suit::Cups, d.cupHand, 17, d.tilt, style);
         drawArm(painter, d.body, d.raised, d.cupHand, d.look);
-        // The free hand swings out from the side with the dance.
+        // The free hand rests on the hip, elbow out, as the dance turns.
         const Side free = d.raised == Side::Left ? Side::Right : Side::Left;
         const qreal out = free == Side::Left ? -1 : 1;
-        drawArm(painter, d.body, free, d.body.map(QPointF(out * (d.fromBehind ? 14 : 20), -54)),
-                d.look);
+        drawArm(painter, d.body, free, d.body.map(QPointF(out * 13, -50)), d.look, Elbow::Out);
     }
 
     drawGourd(painter, QPointF(10, 164), 12, QColor(0xe89a3a));
@@ -189,10 +213,10 @@ void fourOfCups(QPainter &painter, const CardStyle &style)
     // cups on the grass before him, and does not see the hand that reaches
     // out of a cloud to offer him a fourth.
     court::drawHills(painter, 120, 12, 0.4, QColor(0xc0d8a8));
-    court::drawTree(painter, QPointF(68, 124), 80, 0, QColor(0x5a9a4a));
+    court::drawTree(painter, QPointF(72, 126), 70, 0, QColor(0x5a9a4a));
     court::drawGround(painter, 132, kGrass);
 
-    const Body body = seatedBody(QPointF(58, 128), 0.82);
+    const Body body = seatedBody(QPointF(54, 128), 0.82);
     Look look;
     look.robe = QColor(0x4a8a5a);
     look.trim = kGold;
@@ -239,14 +263,15 @@ void fiveOfCups(QPainter &painter, const CardStyle &style)
     look.hair = QColor(0x2a2a34);
     look.gaze = QPointF(-0.6, 1);
     drawBody(painter, body, look);
+    drawGrief(painter, body, look);
     drawHeadwear(painter, body, Headwear::Hood, QColor(0x2a2a34));
 
     const qreal cup = 18;
     drawStandingCup(painter, QPointF(74, 146), cup, style);
     drawStandingCup(painter, QPointF(90, 148), cup, style);
     drawFallenCup(painter, QPointF(14, 158), cup, -1, QColor(0xb02a2a), style);
-    drawFallenCup(painter, QPointF(40, 165), cup, -1, QColor(0x3a8a3a), style);
-    drawFallenCup(painter, QPointF(64, 163), cup, 1, QColor(0xb02a2a), style);
+    drawFallenCup(painter, QPointF(40, 163), cup, -1, QColor(0x3a8a3a), style);
+    drawFallenCup(painter, QPointF(70, 164), cup, 1, QColor(0xb02a2a), style);
 }
 
 } // namespace drawassets::cups

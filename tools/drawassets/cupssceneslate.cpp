@@ -42,24 +42,25 @@ void sixOfCups(QPainter &painter, const CardStyle &style)
     // In the courtyard of an old manor a boy bends to hand a little girl a
     // cup full of white flowers; more cups of flowers stand round them, one
     // raised on a stone block.
-    drawKeep(painter, QPointF(14, 120), 18, 52, kStone);
-    drawHouse(painter, QPointF(86, 120), 26, QColor(0xe8dcc4), QColor(0xa85a3a));
-    court::drawGround(painter, 120, QColor(0xd8c8a8));
-    drawPlinth(painter, QPointF(16, 132), 14, 22);
+    drawKeep(painter, QPointF(14, 116), 18, 50, kStone);
+    drawKeep(painter, QPointF(91, 112), 12, 30, kStone);
+    drawHouse(painter, QPointF(80, 118), 24, QColor(0xe8dcc4), QColor(0xa85a3a));
+    court::drawGround(painter, 118, QColor(0xd8c8a8));
+    drawPlinth(painter, QPointF(12, 130), 13, 24);
 
-    Body boy = standingBody(QPointF(34, 150), 74);
-    boy.lean = 8;
+    Body boy = standingBody(QPointF(34, 152), 84);
+    boy.lean = 5;
     Look his;
     his.robe = QColor(0xc0402a);
     his.trim = kGold;
     his.garment = Garment::Tunic;
     his.legs = QColor(0x6a5a3a);
     his.hair = QColor(0x8a5a2a);
-    his.gaze = QPointF(0.8, 0.6);
+    his.gaze = QPointF(0.8, 0.45);
     drawBody(painter, boy, his);
     drawHeadwear(painter, boy, Headwear::Hood, QColor(0xc0402a));
 
-    const Body girl = standingBody(QPointF(72, 150), 56);
+    const Body girl = standingBody(QPointF(74, 152), 62);
     Look hers;
     hers.robe = QColor(0xf2d070);
     hers.trim = QColor(0xd86a3a);
@@ -69,12 +70,13 @@ void sixOfCups(QPainter &painter, const CardStyle &style)
     drawBody(painter, girl, hers);
 
     const qreal cup = 16;
-    drawCupOfFlowers(painter, QPointF(16, 130.5), cup, style);
-    const QPointF handed(56, 112);
-    drawCupOfFlowers(painter, handed, cup, style);
-    drawArm(painter, boy, Side::Right, handed + QPointF(0, -4.5), his);
+    drawCupOfFlowers(painter, QPointF(12, 128.5), cup, style);
+    // He holds the cup out by its stem; she puts up a hand to take it.
+    const QPointF stem = handAt(boy, Side::Right, 72, 0.95);
+    drawCupOfFlowers(painter, stem + QPointF(0, 0.34 * cup), cup, style);
+    drawArm(painter, boy, Side::Right, stem, his);
     drawArm(painter, boy, Side::Left, boy.map(QPointF(-15, -50)), his);
-    drawArm(painter, girl, Side::Left, handed + QPointF(5, -2), hers);
+    drawArm(painter, girl, Side::Left, stem + QPointF(6, -4), hers);
     drawArm(painter, girl, Side::Right, girl.map(QPointF(16, -50)), hers);
 
     for (const qreal x : {14.0, 38.0, 62.0, 86.0})
@@ -108,14 +110,14 @@ void sevenOfCups(QPainter &painter, const CardStyle &style)
     }
 
     court::drawGround(painter, 158, QColor(0x5a5468));
-    const Body body = standingBody(QPointF(22, 166), 52);
+    const Body body = standingBody(QPointF(26, 166), 58);
     Look shadow;
     shadow.robe = QColor(0x2a2434);
     shadow.hair = QColor(0x1e1a26);
     shadow.skin = QColor(0x2a2434);
     drawBodyFromBehind(painter, body, shadow);
-    drawArm(painter, body, Side::Right, handAt(body, Side::Right, -40), shadow);
-    drawArm(painter, body, Side::Left, handAt(body, Side::Left, 110), shadow);
+    drawArm(painter, body, Side::Right, handAt(body, Side::Right, -28), shadow);
+    drawArm(painter, body, Side::Left, handAt(body, Side::Left, 105), shadow);
 }
 
 void eightOfCups(QPainter &painter, const CardStyle &style)
@@ -144,7 +146,8 @@ void eightOfCups(QPainter &painter, const CardStyle &style)
     look.hair = QColor(0x5a3a20);
     drawBodyFromBehind(painter, walker, look);
     const QPointF staffHand = handAt(walker, Side::Right, 70, 0.8);
-    strokeOutlinedLine(painter, staffHand + QPointF(3, 14), staffHand + QPointF(-2, -16),
+    const QPointF staffFoot(staffHand.x() + 4, walker.origin.y() + 1);
+    strokeOutlinedLine(painter, staffFoot, staffFoot + (staffHand - staffFoot) * 1.6,
                        QColor(0x8a5a2c), QColor(0x3a220c), 1.4, 0.5);
     drawArm(painter, walker, Side::Right, staffHand, look);
 
@@ -241,7 +244,7 @@ void tenOfCups(QPainter &painter, const CardStyle &style)
     // arms to it, his arm round her; their two children dance beside them,
     // and their house stands among trees on the hill beyond.
     const QPointF bow(50, 120);
-    const QSizeF radii(48, 78);
+    const QSizeF radii(49, 86);
     const qreal width = 9;
     drawRainbow(painter, bow, radii, width);
 
@@ -252,10 +255,8 @@ void tenOfCups(QPainter &painter, const CardStyle &style)
     court::drawGround(painter, 130, kGrass);
 
     const qreal cup = 12;
-    for (int i = 0; i < 10; ++i) {
-        const QPointF at = rainbowPoint(bow, radii, width, 150 - 120.0 * i / 9);
+    for (const QPointF &at : pointsAlongRainbow(bow, radii, width, 146, 34, 10))
         drawStandingCup(painter, at + QPointF(0, cup * 0.45), cup, style);
-    }
 
     const Body man = standingBody(QPointF(32, 162), 72);
     Look his;
@@ -275,7 +276,7 @@ void tenOfCups(QPainter &painter, const CardStyle &style)
     drawBody(painter, woman, hers);
     drawBody(painter, man, his);
     drawArm(painter, woman, Side::Right, handAt(woman, Side::Right, -68), hers);
-    drawArm(painter, man, Side::Left, handAt(man, Side::Left, -112), his);
+    drawArm(painter, man, Side::Left, handAt(man, Side::Left, -116), his);
     drawArm(painter, man, Side::Right, woman.waist() + QPointF(2, 0), his);
     drawArm(painter, woman, Side::Left, man.waist() + QPointF(6, 0), hers);
 
