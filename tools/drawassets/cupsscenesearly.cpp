@@ -148,6 +148,8 @@ void threeOfCups(QPainter &painter, const CardStyle &style)
 {
     // Three women dance in a ring in a garden, each lifting her cup high so
     // the three meet; the fruit of the harvest lies at their feet.
+    court::drawCloud(painter, QPointF(20, 30), 24, 9);
+    court::drawCloud(painter, QPointF(80, 20), 28, 10);
     court::drawHills(painter, 128, 12, 2.6, QColor(0xc8dcaa));
     court::drawGround(painter, 140, kGrass);
 
@@ -169,9 +171,9 @@ void threeOfCups(QPainter &painter, const CardStyle &style)
         return d;
     };
     // The one in the middle stands a step further off, her back to us.
-    Dancer middle = dancer(QPointF(47, 150), 88, QColor(0xf6f0e0), QColor(0xc0802a));
+    Dancer middle = dancer(QPointF(43, 150), 88, QColor(0xf6f0e0), QColor(0xc0802a));
     middle.fromBehind = true;
-    middle.cupHand = QPointF(51, 60);
+    middle.cupHand = QPointF(52, 60);
     Dancer left = dancer(QPointF(24, 162), 90, QColor(0xd04a3a), QColor(0x6a3a1a));
     left.body.leftFoot = QPointF(-10, -1);
     left.body.rightFoot = QPointF(5, 0);
@@ -183,7 +185,7 @@ void threeOfCups(QPainter &painter, const CardStyle &style)
     right.body.rightFoot = QPointF(10, -1);
     right.look.gaze = QPointF(-0.5, -0.4);
     right.raised = Side::Left;
-    right.cupHand = QPointF(65, 68);
+    right.cupHand = QPointF(67, 68);
     right.tilt = 8;
 
     for (const Dancer &d : {middle, left, right}) {

@@ -1,6 +1,7 @@
 #include "cupsparts.h"
 
 #include "cardstyle.h"
+#include "courtcreatures.h"
 #include "courtscenery.h"
 #include "cupsfigures.h"
 #include "cupsprops.h"
@@ -42,6 +43,9 @@ void sixOfCups(QPainter &painter, const CardStyle &style)
     // In the courtyard of an old manor a boy bends to hand a little girl a
     // cup full of white flowers; more cups of flowers stand round them, one
     // raised on a stone block.
+    court::drawCloud(painter, QPointF(58, 26), 30, 10);
+    court::drawBird(painter, QPointF(76, 46), 7, QColor(0x5a6070));
+    court::drawBird(painter, QPointF(86, 40), 6, QColor(0x5a6070));
     drawKeep(painter, QPointF(14, 116), 18, 50, kStone);
     drawKeep(painter, QPointF(91, 112), 12, 30, kStone);
     drawHouse(painter, QPointF(80, 118), 24, QColor(0xe8dcc4), QColor(0xa85a3a));
