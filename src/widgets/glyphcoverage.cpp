@@ -1,6 +1,7 @@
 #include "glyphcoverage.h"
 
 #include <QFontMetrics>
+#include <QList>
 
 namespace glyphs {
 
