@@ -1,0 +1,562 @@
+#include "pentaclesscenery.h"
+
+#include "courtscenery.h"
+#include "painthelpers.h"
+#include "shapes.h"
+
+#include <QPainter>
+#include <QtMath>
+
+#include <cmath>
+#include <tuple>
+
+namespace drawassets::pentacles {
+
+namespace {
+
+const QColor kWaveInk(0x2a4f7a);
+const QColor kFoam(0xf4f8fd);
+
+// One long swell: its crests are sharp and its troughs broad, the way wind
+// piles water up.
+struct Swell
+{
+    qreal base;       // level of the troughs
+    qreal height;     // from trough to crest
+    qreal wavelength; // from crest to crest
+    qreal phase;      // x of one crest
+
+    qreal topAt(qreal x) const
+    {
+        const qreal u = (x - phase) / wavelength;
+        return base - height * std::pow(0.5 + 0.5 * qCos(2 * M_PI * u), 1.6);
+    }
+};
+
+void drawSwell(QPainter &painter, const Swell &swell, qreal bottom, const QColor &water)
+{
+    QPainterPath top;
+    top.moveTo(kSceneBounds.left(), swell.topAt(kSceneBounds.left()));
+    for (qreal x = kSceneBounds.left() + 1; x <= kSceneBounds.right(); x += 1)
+        top.lineTo(x, swell.topAt(x));
+    QPainterPath body = top;
+    body.lineTo(kSceneBounds.right(), bottom);
+    body.lineTo(kSceneBounds.left(), bottom);
+    body.closeSubpath();
+    fillOutlined(painter, body,
+                 linearShade(QPointF(0, swell.base - swell.height), QPointF(0, swell.base + 8),
+                             water.lighter(125), water.darker(110)),
+                 Qt::transparent, 0);
+    strokePath(painter, top, kWaveInk, 0.9);
+
+    // Foam breaking over each crest, blown forward by the wind.
+    for (qreal crest = swell.phase - 4 * swell.wavelength; crest < kSceneBounds.right() + 10;
+         crest += swell.wavelength) {
+        if (crest < kSceneBounds.left() - 10)
+            continue;
+        const qreal size = swell.height * 0.45 + 2;
+        QPainterPath curl;
+        curl.moveTo(crest - size, swell.topAt(crest - size) + 0.6);
+        curl.quadTo(crest - size * 0.2, swell.topAt(crest) - size * 0.35, crest + size * 0.7,
+                    swell.topAt(crest) + size * 0.3);
+        curl.quadTo(crest + size * 0.3, swell.topAt(crest) + size * 0.05, crest + size * 0.15,
+                    swell.topAt(crest) + size * 0.45);
+        strokePath(painter, curl, kWaveInk, 2.2);
+        strokePath(painter, curl, kFoam, 1.2);
+    }
+    // Streaks across the face of the swell show the water moving.
+    for (qreal x = swell.phase - 4 * swell.wavelength; x < kSceneBounds.right();
+         x += swell.wavelength) {
+        const qreal trough = x + swell.wavelength / 2;
+        QPainterPath streak;
+        streak.moveTo(trough - swell.wavelength * 0.18, swell.base - swell.height * 0.05 + 3);
+        streak.quadTo(trough, swell.base + 1, trough + swell.wavelength * 0.22,
+                      swell.topAt(trough + swell.wavelength * 0.22) + 4);
+        strokePath(painter, streak, water.lighter(140), 0.7);
+    }
+}
+
+// A ship heeling over on the slope of a swell, its hull down in the water.
+void drawShipOn(QPainter &painter, const Swell &swell, qreal x, qreal size)
+{
+    const qreal slope = (swell.topAt(x + 3) - swell.topAt(x - 3)) / 6;
+    painter.save();
+    painter.translate(x, swell.topAt(x) + size * 0.12);
+    painter.rotate(qRadiansToDegrees(std::atan(slope)) * 0.8);
+    court::drawShip(painter, QPointF(0, 0), size);
+    painter.restore();
+}
+
+} // namespace
+
+void drawSky(QPainter &painter, qreal bottom, const QColor &top, const QColor &horizon)
+{
+    QPainterPath sky;
+    sky.addRect(QRectF(kSceneBounds.topLeft(), QPointF(kSceneBounds.right(), bottom)));
+    fillOutlined(painter, sky, linearShade(QPointF(0, 0), QPointF(0, bottom), top, horizon),
+                 Qt::transparent, 0);
+}
+
+void drawStormySea(QPainter &painter, qreal horizon, qreal bottom)
+{
+    const QColor water(0x4f7fb4);
+    QPainterPath sea;
+    sea.addRect(
+        QRectF(QPointF(kSceneBounds.left(), horizon), QPointF(kSceneBounds.right(), bottom)));
+    fillOutlined(painter, sea,
+                 linearShade(QPointF(0, horizon), QPointF(0, bottom), QColor(0x8fb2d8), water),
+                 Qt::transparent, 0);
+    strokeLine(painter, QPointF(kSceneBounds.left(), horizon),
+               QPointF(kSceneBounds.right(), horizon), kWaveInk, 0.8);
+
+    const qreal depth = bottom - horizon;
+    const Swell back{horizon + depth * 0.3, depth * 0.22, 34, 88};
+    const Swell middle{horizon + depth * 0.62, depth * 0.42, 56, 18};
+    const Swell front{horizon + depth * 0.98, depth * 0.5, 80, 12};
+    drawShipOn(painter, back, 86, 15);
+    drawSwell(painter, back, bottom, QColor(0x6a94c4));
+    drawShipOn(painter, middle, 16, 18);
+    drawSwell(painter, middle, bottom, QColor(0x5a88bc));
+    drawSwell(painter, front, bottom, water);
+}
+
+} // namespace drawassets::pentacles
+
+namespace drawassets::pentacles {
+
+void drawMountains(QPainter &painter, qreal base, qreal height, const QColor &colour)
+{
+    // Peaks of differing heights, snow on the tallest.
+    const QPointF peaks[] = {{-2, 0.35}, {10, 0.7}, {22, 0.45}, {36, 1.0}, {50, 0.5},
+                             {62, 0.8},  {76, 0.4}, {88, 0.9},  {102, 0.5}};
+    QPainterPath range;
+    range.moveTo(kSceneBounds.left(), base);
+    for (const QPointF &peak : peaks)
+        range.lineTo(peak.x(), base - height * peak.y());
+    range.lineTo(kSceneBounds.right(), base);
+    range.closeSubpath();
+    fillOutlined(
+        painter, range,
+        linearShade(QPointF(0, base - height), QPointF(0, base), colour.lighter(115), colour),
+        colour.darker(150), 0.7);
+    for (const QPointF &peak : peaks) {
+        if (peak.y() < 0.75)
+            continue;
+        const QPointF top(peak.x(), base - height * peak.y());
+        QPainterPath cap;
+        cap.moveTo(top);
+        cap.lineTo(top + QPointF(-height * 0.14, height * 0.2));
+        cap.lineTo(top + QPointF(-height * 0.03, height * 0.15));
+        cap.lineTo(top + QPointF(height * 0.04, height * 0.22));
+        cap.lineTo(top + QPointF(height * 0.12, height * 0.16));
+        cap.closeSubpath();
+        fillOutlined(painter, cap, QColor(0xf8fafc), colour.darker(150), 0.5);
+    }
+}
+
+void drawLily(QPainter &painter, QPointF base, qreal height, qreal lean)
+{
+    const QColor stalk(0x4a8a3a);
+    const QColor stalkInk(0x1e3a14);
+    const QPointF top = base + QPointF(lean, -height);
+    QPainterPath stem;
+    stem.moveTo(base);
+    stem.quadTo(base + QPointF(0, -height * 0.6), top);
+    strokePath(painter, stem, stalkInk, 2.2);
+    strokePath(painter, stem, stalk, 1.2);
+    for (int i = 0; i < 3; ++i) {
+        const qreal t = 0.2 + 0.2 * i;
+        const QPointF at = stem.pointAtPercent(t);
+        const qreal side = i % 2 ? 1 : -1;
+        fillOutlined(painter, leafPath(at, height * 0.3, height * 0.06, -90 + side * 40), stalk,
+                     stalkInk, 0.5);
+    }
+    // The trumpet of six petals opening sideways and a little down, in the
+    // direction the stem leans.
+    const qreal size = height * 0.24;
+    const qreal facing = lean >= 0 ? 1 : -1;
+    const QColor petal(0xfdfdf8);
+    const QColor petalInk(0x7a7a6a);
+    for (const qreal angle : {-40.0, 0.0, 40.0}) {
+        const qreal heading = (facing > 0 ? 10 : 170) + angle;
+        fillOutlined(painter, leafPath(top, size, size * 0.42, heading), petal, petalInk, 0.6);
+    }
+    fillCircle(painter, top, size * 0.16, QColor(0xf2d060), QColor(0x8a6a10), 0.4);
+    for (const qreal angle : {-15.0, 15.0}) {
+        const QPointF tip = pointOnCircle(top, size * 0.9, (facing > 0 ? 10 : 170) + angle);
+        strokeLine(painter, top, tip, QColor(0xc8a040), 0.4);
+        fillCircle(painter, tip, 0.6, QColor(0xb0502a), Qt::transparent, 0);
+    }
+}
+
+void drawHedgeArch(QPainter &painter, QPointF footCentre, qreal width, qreal height)
+{
+    // The hedge is a chain of round clumps along the arch's centre line,
+    // merged into one leafy outline.
+    const qreal thickness = width * 0.22;
+    const qreal radius = (width - thickness) / 2;
+    const QPointF spring = footCentre + QPointF(0, -(height - radius - thickness / 2));
+    QPainterPath line;
+    line.moveTo(footCentre + QPointF(-radius, 0));
+    line.lineTo(spring + QPointF(-radius, 0));
+    line.arcTo(QRectF(spring.x() - radius, spring.y() - radius, 2 * radius, 2 * radius), 180, -180);
+    line.lineTo(footCentre + QPointF(radius, 0));
+    QPainterPath clumps;
+    constexpr int kClumps = 26;
+    for (int i = 0; i <= kClumps; ++i)
+        clumps.addEllipse(line.pointAtPercent(qreal(i) / kClumps), thickness / 2,
+                          thickness / 2 * (i % 2 ? 1.0 : 0.9));
+    const QColor leaves(0x4a8a3a);
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(kSceneBounds.left(), kSceneBounds.top()),
+                               QPointF(kSceneBounds.right(), footCentre.y())));
+    fillOutlined(painter, mergedOutline(clumps),
+                 linearShade(footCentre + QPointF(-width / 2, 0),
+                             footCentre + QPointF(width / 2, 0), leaves.lighter(125),
+                             leaves.darker(115)),
+                 leaves.darker(200), 0.8);
+    for (int i = 1; i < kClumps; i += 2) {
+        const QPointF at = line.pointAtPercent(qreal(i) / kClumps) +
+                           QPointF((i % 3 - 1) * thickness * 0.2, (i % 4 - 1.5) * thickness * 0.15);
+        fillCircle(painter, at, thickness * 0.11, i % 4 == 1 ? QColor(0xe05060) : QColor(0xfbf4f0),
+                   QColor(0x6a2a2a), 0.4);
+    }
+    painter.restore();
+}
+
+} // namespace drawassets::pentacles
+
+namespace drawassets::pentacles {
+
+void drawCity(QPainter &painter, qreal base, qreal left, qreal right, qreal height)
+{
+    // Each building is a share of the width and of the full height; the
+    // same street every time.
+    struct Building
+    {
+        qreal width;
+        qreal tall;
+        enum { Gable, Tower, Spire } roof;
+    };
+    const Building street[] = {{0.14, 0.5, Building::Gable},  {0.1, 0.8, Building::Tower},
+                               {0.16, 0.45, Building::Gable}, {0.09, 1.0, Building::Spire},
+                               {0.15, 0.55, Building::Gable}, {0.1, 0.75, Building::Tower},
+                               {0.14, 0.4, Building::Gable},  {0.12, 0.6, Building::Gable}};
+    const QColor walls[] = {QColor(0xe6dcc4), QColor(0xd4cab2), QColor(0xece4d0)};
+    const QColor roofColour(0xb0583a);
+    const QColor ink(0x5a4a36);
+    const qreal span = right - left;
+    qreal x = left;
+    int i = 0;
+    for (const Building &building : street) {
+        const qreal w = building.width * span;
+        const qreal wallTop = base - height * building.tall * 0.7;
+        const QColor wall = walls[i % 3];
+        QPainterPath front;
+        front.addRect(QRectF(x, wallTop, w, base - wallTop));
+        fillOutlined(painter, front, wall, ink, 0.6);
+        QPainterPath roof;
+        const qreal peak = base - height * building.tall;
+        switch (building.roof) {
+        case Building::Gable:
+            roof.moveTo(x - 1, wallTop);
+            roof.lineTo(x + w / 2, peak);
+            roof.lineTo(x + w + 1, wallTop);
+            break;
+        case Building::Tower:
+            roof.moveTo(x - 0.8, wallTop);
+            roof.lineTo(x + w / 2, peak);
+            roof.lineTo(x + w + 0.8, wallTop);
+            break;
+        case Building::Spire:
+            roof.moveTo(x + w * 0.15, wallTop);
+            roof.lineTo(x + w / 2, peak - height * 0.12);
+            roof.lineTo(x + w * 0.85, wallTop);
+            break;
+        }
+        roof.closeSubpath();
+        fillOutlined(painter, roof,
+                     building.roof == Building::Spire ? QColor(0x7a8a9a) : roofColour, ink, 0.6);
+        // A window or two, dark against the wall.
+        const int windows = w > span * 0.12 ? 2 : 1;
+        for (int k = 0; k < windows; ++k) {
+            const qreal wx = x + w * (k + 0.5) / windows;
+            QPainterPath window;
+            window.addRoundedRect(QRectF(wx - 0.8, wallTop + (base - wallTop) * 0.3, 1.6, 2.6), 0.8,
+                                  0.8);
+            fillOutlined(painter, window, QColor(0x4a3a2a), Qt::transparent, 0);
+        }
+        x += w;
+        ++i;
+    }
+}
+
+void drawStoneBlock(QPainter &painter, const QRectF &front, qreal depth, const QColor &stone)
+{
+    const QColor ink = stone.darker(300);
+    QPainterPath top;
+    top.moveTo(front.topLeft());
+    top.lineTo(front.topLeft() + QPointF(depth * 0.5, -depth));
+    top.lineTo(front.topRight() + QPointF(-depth * 0.5, -depth));
+    top.lineTo(front.topRight());
+    top.closeSubpath();
+    fillOutlined(painter, top, stone.lighter(118), ink, 1);
+    QPainterPath face;
+    face.addRect(front);
+    fillOutlined(
+        painter, face,
+        linearShade(front.topLeft(), front.topRight(), stone.lighter(105), stone.darker(115)), ink,
+        1);
+    strokeLine(painter, front.topLeft() + QPointF(2, front.height() * 0.5),
+               front.topLeft() + QPointF(front.width() * 0.3, front.height() * 0.5),
+               stone.darker(125), 0.6);
+}
+
+void drawBush(QPainter &painter, const QRectF &crown, qreal groundY)
+{
+    const QColor stem(0x6a4a30);
+    for (const qreal share : {0.3, 0.5, 0.7}) {
+        const QPointF foot(crown.left() + crown.width() * (0.4 + share * 0.2), groundY);
+        const QPointF top(crown.left() + crown.width() * share,
+                          crown.bottom() - crown.height() * 0.3);
+        strokeLine(painter, foot, top, inkFor(stem), 3.2);
+        strokeLine(painter, foot, top, stem, 2);
+    }
+    // Overlapping rounds of leaves, merged into one outline.
+    QPainterPath masses;
+    const QPointF spots[] = {{0.5, 0.12}, {0.2, 0.25},  {0.78, 0.24}, {0.12, 0.5}, {0.5, 0.45},
+                             {0.88, 0.5}, {0.25, 0.74}, {0.72, 0.76}, {0.5, 0.8}};
+    const qreal r = std::min(crown.width(), crown.height()) * 0.24;
+    for (const QPointF &spot : spots)
+        masses.addEllipse(QPointF(crown.left() + crown.width() * spot.x(),
+                                  crown.top() + crown.height() * spot.y()),
+                          r, r * 0.9);
+    const QColor leaves(0x4f8a3a);
+    fillOutlined(
+        painter, mergedOutline(masses),
+        linearShade(crown.topLeft(), crown.bottomRight(), leaves.lighter(120), leaves.darker(115)),
+        leaves.darker(200), 0.9);
+    // Single leaves drawn over the mass give it texture.
+    for (int i = 0; i < 22; ++i) {
+        const QPointF at(crown.left() + crown.width() * (0.1 + 0.8 * ((i * 37) % 22) / 21.0),
+                         crown.top() + crown.height() * (0.1 + 0.8 * ((i * 13) % 22) / 21.0));
+        fillOutlined(painter, leafPath(at, r * 0.5, r * 0.2, i * 53 % 360), leaves.lighter(130),
+                     leaves.darker(180), 0.4);
+    }
+}
+
+} // namespace drawassets::pentacles
+
+namespace drawassets::pentacles {
+
+void drawStoneWall(QPainter &painter, const QRectF &area, const QColor &stone)
+{
+    QPainterPath wall;
+    wall.addRect(area);
+    fillOutlined(
+        painter, wall,
+        linearShade(area.topLeft(), area.bottomLeft(), stone.lighter(108), stone.darker(108)),
+        Qt::transparent, 0);
+    // Courses of blocks, each course's joints offset from the one below.
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    const QColor joint = stone.darker(130);
+    constexpr qreal kCourse = 9;
+    constexpr qreal kBlock = 16;
+    int row = 0;
+    for (qreal y = area.top() + kCourse; y < area.bottom() + kCourse; y += kCourse, ++row) {
+        strokeLine(painter, QPointF(area.left(), y), QPointF(area.right(), y), joint, 0.6);
+        for (qreal x = area.left() + (row % 2 ? kBlock / 2 : 0); x < area.right(); x += kBlock)
+            strokeLine(painter, QPointF(x, y - kCourse), QPointF(x, y), joint, 0.6);
+    }
+    painter.restore();
+}
+
+QPainterPath pointedArchOpening(qreal left, qreal right, qreal springY, qreal floorY)
+{
+    // Two arcs struck from the opposite springing points meet at the apex.
+    const qreal span = right - left;
+    QPainterPath opening;
+    opening.moveTo(left, floorY);
+    opening.lineTo(left, springY);
+    opening.arcTo(QRectF(right - span, springY - span, 2 * span, 2 * span), 180, -60);
+    opening.arcTo(QRectF(left - span, springY - span, 2 * span, 2 * span), 60, -60);
+    opening.lineTo(right, floorY);
+    opening.closeSubpath();
+    return opening;
+}
+
+void drawPointedArch(QPainter &painter, qreal left, qreal right, qreal springY, qreal floorY,
+                     qreal thickness, const QColor &stone)
+{
+    const QColor ink = stone.darker(260);
+    const QPainterPath inner = pointedArchOpening(left, right, springY, floorY);
+    const qreal grow = thickness;
+    fillOutlined(painter,
+                 pointedArchOpening(left - grow, right + grow, springY, floorY).subtracted(inner),
+                 linearShade(QPointF(left - grow, 0), QPointF(right + grow, 0), stone.lighter(112),
+                             stone.darker(110)),
+                 ink, 0.9);
+    // A moulding runs round the arch halfway through its thickness.
+    const QPainterPath moulding =
+        pointedArchOpening(left - grow / 2, right + grow / 2, springY, floorY);
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(kSceneBounds.left(), kSceneBounds.top()),
+                               QPointF(kSceneBounds.right(), floorY - 0.5)));
+    strokePath(painter, moulding, stone.darker(135), 0.7);
+    painter.restore();
+    // Capitals where the arch springs from its piers.
+    for (const qreal x : {left - grow / 2, right + grow / 2}) {
+        QPainterPath capital;
+        capital.addRect(QRectF(x - grow * 0.75, springY - 1.5, grow * 1.5, 3));
+        fillOutlined(painter, capital, stone.lighter(115), ink, 0.8);
+    }
+}
+
+QPainterPath roundArchOpening(qreal left, qreal right, qreal springY, qreal floorY)
+{
+    const qreal radius = (right - left) / 2;
+    QPainterPath opening;
+    opening.moveTo(left, floorY);
+    opening.lineTo(left, springY);
+    opening.arcTo(QRectF(left, springY - radius, 2 * radius, 2 * radius), 180, -180);
+    opening.lineTo(right, floorY);
+    opening.closeSubpath();
+    return opening;
+}
+
+void drawRoundArch(QPainter &painter, qreal left, qreal right, qreal springY, qreal floorY,
+                   qreal thickness, const QColor &stone)
+{
+    const QColor ink = stone.darker(260);
+    const QPainterPath inner = roundArchOpening(left, right, springY, floorY);
+    const QPainterPath outer =
+        roundArchOpening(left - thickness, right + thickness, springY, floorY);
+    fillOutlined(painter, outer.subtracted(inner),
+                 linearShade(QPointF(left - thickness, 0), QPointF(right + thickness, 0),
+                             stone.lighter(112), stone.darker(110)),
+                 ink, 0.9);
+    // The voussoirs of the arch, fanning from its centre.
+    const qreal radius = (right - left) / 2;
+    const QPointF centre(left + radius, springY);
+    for (int i = 0; i <= 8; ++i) {
+        const qreal angle = 180 + 22.5 * i;
+        strokeLine(painter, pointOnCircle(centre, radius, angle),
+                   pointOnCircle(centre, radius + thickness, angle), ink, 0.6);
+    }
+    for (qreal y = springY + 8; y < floorY; y += 8)
+        for (const qreal x : {left - thickness, right})
+            strokeLine(painter, QPointF(x, y), QPointF(x + thickness, y), ink, 0.6);
+}
+
+QPainterPath drawLitWindow(QPainter &painter, const QRectF &glass)
+{
+    const qreal springY = glass.top() + glass.width() * 0.87;
+    const QPainterPath pane =
+        pointedArchOpening(glass.left(), glass.right(), springY, glass.bottom());
+    const QPainterPath surround =
+        pointedArchOpening(glass.left() - 4, glass.right() + 4, springY, glass.bottom() + 4);
+    drawGlow(painter, glass.center(), glass.height() * 0.75, QColor(0xffd070));
+    fillOutlined(painter, surround.subtracted(pane), QColor(0x8a8478), QColor(0x2a2620), 0.9);
+    fillOutlined(
+        painter, pane,
+        radialShade(glass.center(), glass.height() * 0.6, QColor(0xfff2b0), QColor(0xf0a030)),
+        QColor(0x2a2620), 0.9);
+    // Lead lines divide the glass into small panes of coloured light.
+    painter.save();
+    painter.setClipPath(pane, Qt::IntersectClip);
+    const QColor tints[] = {QColor(255, 120, 80, 70), QColor(120, 200, 120, 60),
+                            QColor(120, 160, 255, 60), QColor(255, 230, 120, 60)};
+    constexpr qreal kPane = 7;
+    int i = 0;
+    for (qreal y = glass.top(); y < glass.bottom(); y += kPane)
+        for (qreal x = glass.left(); x < glass.right(); x += kPane, ++i) {
+            QPainterPath square;
+            square.addRect(QRectF(x, y, kPane, kPane));
+            fillOutlined(painter, square, tints[(i * 7 + int(y)) % 4], Qt::transparent, 0);
+        }
+    for (qreal y = glass.top() + kPane; y < glass.bottom(); y += kPane)
+        strokeLine(painter, QPointF(glass.left(), y), QPointF(glass.right(), y), QColor(0x5a4a2a),
+                   0.5);
+    for (qreal x = glass.left() + kPane; x < glass.right(); x += kPane)
+        strokeLine(painter, QPointF(x, glass.top()), QPointF(x, glass.bottom()), QColor(0x5a4a2a),
+                   0.5);
+    painter.restore();
+    strokeLine(painter, QPointF(glass.left() - 5, glass.bottom() + 4),
+               QPointF(glass.right() + 5, glass.bottom() + 4), QColor(0x2a2620), 1.4);
+    return pane;
+}
+
+void drawSnowGround(QPainter &painter, qreal top)
+{
+    QPainterPath snow;
+    snow.moveTo(kSceneBounds.left(), kSceneBounds.bottom());
+    snow.lineTo(kSceneBounds.left(), top + 4);
+    snow.cubicTo(20, top - 4, 36, top + 6, 56, top + 1);
+    snow.cubicTo(74, top - 4, 88, top + 3, kSceneBounds.right(), top - 2);
+    snow.lineTo(kSceneBounds.right(), kSceneBounds.bottom());
+    snow.closeSubpath();
+    fillOutlined(painter, snow,
+                 linearShade(QPointF(0, top), QPointF(0, kSceneBounds.bottom()), QColor(0xf4f8ff),
+                             QColor(0xb8c6dc)),
+                 QColor(0x6a7a98), 0.9);
+    for (const auto &[x, y, w] : {std::tuple(14.0, 14.0, 16.0), std::tuple(70.0, 9.0, 20.0),
+                                  std::tuple(40.0, 24.0, 18.0)}) {
+        QPainterPath drift;
+        drift.moveTo(x - w / 2, top + y);
+        drift.quadTo(x, top + y - 3.5, x + w / 2, top + y);
+        strokePath(painter, drift, QColor(0x9aaac4), 0.7);
+    }
+}
+
+void drawSnowfall(QPainter &painter, const QRectF &area, int count)
+{
+    // A fixed scatter: the golden angle spreads the flakes evenly without
+    // lining them up.
+    for (int i = 0; i < count; ++i) {
+        const qreal fx = std::fmod(i * 0.618034 + 0.3, 1.0);
+        const qreal fy = std::fmod(i * 0.381966 * 1.7 + 0.11 * (i % 3), 1.0);
+        const QPointF at(area.left() + fx * area.width(), area.top() + fy * area.height());
+        fillCircle(painter, at, 0.7 + 0.35 * (i % 3), QColor(0xffffff), QColor(0x8a9ab8), 0.3);
+    }
+}
+
+void drawManor(QPainter &painter, QPointF base, qreal width)
+{
+    const QColor wall(0xe8dcc0);
+    const QColor roof(0x9a4a32);
+    const QColor ink(0x5a4630);
+    const qreal h = width * 0.38;
+    QPainterPath house;
+    house.addRect(QRectF(base.x() - width / 2, base.y() - h, width * 0.7, h));
+    fillOutlined(painter, house, wall, ink, 0.7);
+    QPainterPath gable;
+    gable.moveTo(base.x() - width / 2 - 1, base.y() - h);
+    gable.lineTo(base.x() - width * 0.15, base.y() - h - width * 0.26);
+    gable.lineTo(base.x() + width * 0.2 + 1, base.y() - h);
+    gable.closeSubpath();
+    fillOutlined(painter, gable, roof, ink, 0.7);
+    const qreal towerX = base.x() + width * 0.2;
+    QPainterPath tower;
+    tower.addRect(QRectF(towerX, base.y() - h * 1.7, width * 0.3, h * 1.7));
+    fillOutlined(painter, tower, wall.darker(106), ink, 0.7);
+    QPainterPath spire;
+    spire.moveTo(towerX - 1, base.y() - h * 1.7);
+    spire.lineTo(towerX + width * 0.15, base.y() - h * 1.7 - width * 0.32);
+    spire.lineTo(towerX + width * 0.3 + 1, base.y() - h * 1.7);
+    spire.closeSubpath();
+    fillOutlined(painter, spire, roof, ink, 0.7);
+    for (int i = 0; i < 3; ++i) {
+        QPainterPath window;
+        window.addRoundedRect(QRectF(base.x() - width * 0.42 + i * width * 0.2, base.y() - h * 0.7,
+                                     width * 0.07, h * 0.3),
+                              0.6, 0.6);
+        fillOutlined(painter, window, QColor(0x4a3a2a), Qt::transparent, 0);
+    }
+    QPainterPath towerWindow;
+    towerWindow.addRoundedRect(
+        QRectF(towerX + width * 0.11, base.y() - h * 1.35, width * 0.08, h * 0.3), 0.6, 0.6);
+    fillOutlined(painter, towerWindow, QColor(0x4a3a2a), Qt::transparent, 0);
+}
+
+} // namespace drawassets::pentacles
