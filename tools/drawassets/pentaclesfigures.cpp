@@ -29,8 +29,8 @@ void drawCloudHandWithPentacle(QPainter &painter, QPointF cloud, QPointF pentacl
     QPainterPath arm;
     arm.moveTo(cloud);
     arm.quadTo((cloud + wrist) / 2 + QPointF(0, r * 0.15), wrist);
-    strokePath(painter, arm, kSkinInk, r * 0.42 + 2 * line);
-    strokePath(painter, arm, kSkin, r * 0.42);
+    const qreal armWidth = r * 0.42;
+    strokePath(painter, arm, kSkinInk, armWidth + 2 * line);
 
     court::drawPentacleAt(painter, pentacle, size, style);
 
@@ -57,6 +57,9 @@ void drawCloudHandWithPentacle(QPainter &painter, QPointF cloud, QPointF pentacl
                       rest + QPointF(r * (x + 0.1), -r * 0.06));
         strokePath(painter, crease, kSkinInk, line * 0.6);
     }
+    // The arm's skin goes on over the wrist end of the hand, so the two
+    // read as one limb without a seam.
+    strokePath(painter, arm, kSkin, armWidth);
     QPainterPath thumb;
     thumb.moveTo(rest + QPointF(-r * 0.55, r * 0.05));
     thumb.quadTo(rest + QPointF(-r * 0.5, -r * 0.3), rest + QPointF(-r * 0.3, -r * 0.42));

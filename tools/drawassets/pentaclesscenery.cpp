@@ -110,12 +110,13 @@ void drawStormySea(QPainter &painter, qreal horizon, qreal bottom)
                QPointF(kSceneBounds.right(), horizon), kWaveInk, 0.8);
 
     const qreal depth = bottom - horizon;
-    const Swell back{horizon + depth * 0.3, depth * 0.22, 34, 88};
-    const Swell middle{horizon + depth * 0.62, depth * 0.42, 56, 18};
-    const Swell front{horizon + depth * 0.98, depth * 0.5, 80, 12};
-    drawShipOn(painter, back, 86, 15);
+    // One ship rides high on each side, clear of whoever stands in front.
+    const Swell back{horizon + depth * 0.3, depth * 0.24, 76, 12};
+    const Swell middle{horizon + depth * 0.6, depth * 0.4, 52, 40};
+    const Swell front{horizon + depth * 0.98, depth * 0.5, 80, 62};
+    drawShipOn(painter, back, 13, 17);
+    drawShipOn(painter, back, 87, 15);
     drawSwell(painter, back, bottom, QColor(0x6a94c4));
-    drawShipOn(painter, middle, 16, 18);
     drawSwell(painter, middle, bottom, QColor(0x5a88bc));
     drawSwell(painter, front, bottom, water);
 }
@@ -171,21 +172,29 @@ void drawLily(QPainter &painter, QPointF base, qreal height, qreal lean)
         fillOutlined(painter, leafPath(at, height * 0.3, height * 0.06, -90 + side * 40), stalk,
                      stalkInk, 0.5);
     }
-    // The trumpet of six petals opening sideways and a little down, in the
-    // direction the stem leans.
-    const qreal size = height * 0.24;
-    const qreal facing = lean >= 0 ? 1 : -1;
+    // The flower hangs from the top of the stem, a narrow trumpet flaring
+    // into pointed petals whose tips curl back.
+    const qreal size = height * 0.26;
+    const qreal heading = lean >= 0 ? 25 : 155;
+    const QPointF mouth = pointOnCircle(top, size * 0.55, heading);
     const QColor petal(0xfdfdf8);
     const QColor petalInk(0x7a7a6a);
-    for (const qreal angle : {-40.0, 0.0, 40.0}) {
-        const qreal heading = (facing > 0 ? 10 : 170) + angle;
-        fillOutlined(painter, leafPath(top, size, size * 0.42, heading), petal, petalInk, 0.6);
+    QPainterPath trumpet;
+    trumpet.moveTo(pointOnCircle(top, size * 0.08, heading - 90));
+    trumpet.lineTo(pointOnCircle(mouth, size * 0.22, heading - 90));
+    trumpet.lineTo(pointOnCircle(mouth, size * 0.22, heading + 90));
+    trumpet.lineTo(pointOnCircle(top, size * 0.08, heading + 90));
+    trumpet.closeSubpath();
+    fillOutlined(painter, trumpet, linearShade(top, mouth, QColor(0xe8f0d8), petal), petalInk, 0.6);
+    for (const qreal spread : {-55.0, 55.0, -25.0, 25.0}) {
+        const QPointF root = pointOnCircle(mouth, size * 0.12, heading + (spread < 0 ? -90 : 90));
+        fillOutlined(painter, leafPath(root, size * 0.55, size * 0.22, heading + spread), petal,
+                     petalInk, 0.6);
     }
-    fillCircle(painter, top, size * 0.16, QColor(0xf2d060), QColor(0x8a6a10), 0.4);
-    for (const qreal angle : {-15.0, 15.0}) {
-        const QPointF tip = pointOnCircle(top, size * 0.9, (facing > 0 ? 10 : 170) + angle);
-        strokeLine(painter, top, tip, QColor(0xc8a040), 0.4);
-        fillCircle(painter, tip, 0.6, QColor(0xb0502a), Qt::transparent, 0);
+    for (const qreal spread : {-10.0, 10.0}) {
+        const QPointF tip = pointOnCircle(mouth, size * 0.45, heading + spread);
+        strokeLine(painter, mouth, tip, QColor(0xb8a040), 0.4);
+        fillCircle(painter, tip, 0.65, QColor(0xc0602a), Qt::transparent, 0);
     }
 }
 
@@ -218,8 +227,11 @@ void drawHedgeArch(QPainter &painter, QPointF footCentre, qreal width, qreal hei
     for (int i = 1; i < kClumps; i += 2) {
         const QPointF at = line.pointAtPercent(qreal(i) / kClumps) +
                            QPointF((i % 3 - 1) * thickness * 0.2, (i % 4 - 1.5) * thickness * 0.15);
-        fillCircle(painter, at, thickness * 0.11, i % 4 == 1 ? QColor(0xe05060) : QColor(0xfbf4f0),
-                   QColor(0x6a2a2a), 0.4);
+        // White lilies open all over the hedge.
+        for (int petal = 0; petal < 5; ++petal)
+            fillOutlined(painter, leafPath(at, thickness * 0.3, thickness * 0.12, petal * 72 - 90),
+                         QColor(0xfdfdf6), QColor(0x7a7a6a), 0.35);
+        fillCircle(painter, at, thickness * 0.05, QColor(0xf2d060), Qt::transparent, 0);
     }
     painter.restore();
 }
@@ -485,6 +497,24 @@ QPainterPath drawLitWindow(QPainter &painter, const QRectF &glass)
     strokeLine(painter, QPointF(glass.left() - 5, glass.bottom() + 4),
                QPointF(glass.right() + 5, glass.bottom() + 4), QColor(0x2a2620), 1.4);
     return pane;
+}
+
+void drawPavement(QPainter &painter, qreal top, const QColor &stone)
+{
+    const QRectF floor(QPointF(kSceneBounds.left(), top), kSceneBounds.bottomRight());
+    QPainterPath flags;
+    flags.addRect(floor);
+    fillOutlined(
+        painter, flags,
+        linearShade(floor.topLeft(), floor.bottomLeft(), stone.darker(105), stone.lighter(108)),
+        stone.darker(220), 0.8);
+    // Joints run towards a point far behind, the rows widening to the front.
+    const QColor joint = stone.darker(135);
+    strokeLine(painter, QPointF(floor.left(), top + 4), QPointF(floor.right(), top + 4), joint,
+               0.5);
+    for (int i = -6; i <= 6; ++i)
+        strokeLine(painter, QPointF(50 + i * 9, top), QPointF(50 + i * 16, floor.bottom()), joint,
+                   0.5);
 }
 
 void drawSnowGround(QPainter &painter, qreal top)

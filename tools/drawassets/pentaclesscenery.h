@@ -33,7 +33,7 @@ void drawMountains(QPainter &painter, qreal base, qreal height, const QColor &co
 // leaning by `lean` at the top.
 void drawLily(QPainter &painter, QPointF base, qreal height, qreal lean);
 
-// A hedge clipped into an arch over a garden path, roses dotted in it.
+// A hedge clipped into an arch over a garden path, lilies flowering in it.
 void drawHedgeArch(QPainter &painter, QPointF footCentre, qreal width, qreal height);
 
 // A town of houses, towers and a church spire crowded along `base`
@@ -65,6 +65,9 @@ void drawRoundArch(QPainter &painter, qreal left, qreal right, qreal springY, qr
 // A tall church window with a pointed head in a stone surround, its glass
 // lit from within. Returns the glass, to set things in it.
 QPainterPath drawLitWindow(QPainter &painter, const QRectF &glass);
+
+// A floor of flagstones from `top` down past the foot of the picture.
+void drawPavement(QPainter &painter, qreal top, const QColor &stone);
 
 // Snow lying from `top` down past the foot of the picture, in drifts.
 void drawSnowGround(QPainter &painter, qreal top);

@@ -36,13 +36,13 @@ void twoOfPentacles(QPainter &painter, const CardStyle &style)
 {
     // A young man dances on the shore, keeping two pentacles in the air
     // within an endless band, while ships pitch on high waves behind him.
-    drawSky(painter, 64, QColor(0xc9d8e8), QColor(0xf0f3f2));
-    court::drawCloud(painter, QPointF(20, 26), 26, 9);
-    court::drawCloud(painter, QPointF(82, 16), 22, 8);
-    drawStormySea(painter, 64, 142);
-    court::drawGround(painter, 138, QColor(0xc8c890));
+    drawSky(painter, 50, QColor(0xc2d2e4), QColor(0xeef2f2));
+    court::drawCloud(painter, QPointF(22, 18), 26, 9);
+    court::drawCloud(painter, QPointF(80, 10), 22, 8);
+    drawStormySea(painter, 50, 142);
+    court::drawGround(painter, 140, QColor(0xc8c890));
 
-    Body body = standingBody(QPointF(50, 161), 100);
+    Body body = standingBody(QPointF(50, 162), 92);
     body.leftFoot = QPointF(-11, 0);
     body.rightFoot = QPointF(11, -9);
     body.lean = -3;
@@ -56,9 +56,9 @@ void twoOfPentacles(QPainter &painter, const CardStyle &style)
     drawBody(painter, body, look);
     drawTallHat(painter, body, QColor(0xb83a22));
 
-    const qreal coin = 22;
-    const QPointF high(27, 82);
-    const QPointF low(73, 110);
+    const qreal coin = 21;
+    const QPointF high(28, 84);
+    const QPointF low(72, 120);
     drawEndlessBand(painter, high, low, coin * 0.46, QColor(0x3a8a3a));
     const QPointF highHand = high + QPointF(0, coin * 0.4);
     const QPointF lowHand = low + QPointF(0, coin * 0.4);
@@ -92,7 +92,7 @@ void aceOfPentacles(QPainter &painter, const CardStyle &style)
           std::tuple(92.0, 48.0, -2.0), std::tuple(84.0, 34.0, 3.0)})
         drawLily(painter, QPointF(x, 170), height, lean);
 
-    drawCloudHandWithPentacle(painter, QPointF(12, 84), QPointF(56, 50), 48, style);
+    drawCloudHandWithPentacle(painter, QPointF(19, 84), QPointF(58, 50), 46, style);
 }
 
 void fourOfPentacles(QPainter &painter, const CardStyle &style)
@@ -106,7 +106,7 @@ void fourOfPentacles(QPainter &painter, const CardStyle &style)
     Body body = seatedBody(QPointF(50, 104), 1.1);
     body.leftFoot = QPointF(-11, 0);
     body.rightFoot = QPointF(11, 0);
-    drawStoneBlock(painter, QRectF(27, 100, 46, 62), 6, court::kStone);
+    drawStoneBlock(painter, QRectF(18, 108, 64, 54), 6, court::kStone);
 
     const qreal coin = 20;
     for (const qreal x : {-1.0, 1.0})
@@ -182,6 +182,7 @@ void threeOfPentacles(QPainter &painter, const CardStyle &style)
     lintel.addRect(QRectF(14, springY - 3, 72, 4));
     fillOutlined(painter, lintel, QColor(0xbcb2a0), QColor(0x4a4236), 0.8);
     drawPointedArch(painter, 14, 86, springY, 170, 7, QColor(0xbcb2a0));
+    drawPavement(painter, 158, QColor(0xa89c88));
 
     const qreal coin = 19;
     for (const QPointF &at : {QPointF(39, 52), QPointF(61, 52), QPointF(50, 72)})
@@ -231,7 +232,7 @@ void threeOfPentacles(QPainter &painter, const CardStyle &style)
     const QPointF chiselHand = QPointF(66, 80);
     drawChisel(painter, chiselHand, QPointF(60, 75));
     const QPointF malletHand = QPointF(93, 64);
-    drawMallet(painter, malletHand, -50);
+    drawMallet(painter, malletHand, 0);
     drawArm(painter, mason, Side::Left, chiselHand, masonLook);
     drawArm(painter, mason, Side::Right, malletHand, masonLook, Elbow::Out);
 }
@@ -410,7 +411,7 @@ void nineOfPentacles(QPainter &painter, const CardStyle &style)
     court::drawHills(painter, 74, 14, 0.4, QColor(0xb8cc8a));
     drawManor(painter, QPointF(24, 70), 30);
     court::drawGround(painter, 118, QColor(0xa8c078));
-    for (const qreal x : {6.0, 22.0, 38.0})
+    for (const qreal x : {8.0, 23.0, 38.0})
         court::drawVine(painter, QPointF(x, 158), QPointF(x + 2, 76));
     for (const qreal x : {84.0, 96.0})
         court::drawVine(painter, QPointF(x, 158), QPointF(x + 2, 60));
@@ -421,7 +422,7 @@ void nineOfPentacles(QPainter &painter, const CardStyle &style)
     for (const QPointF &at : vines)
         drawPentacleAt(painter, at, coin, style);
 
-    Body body = standingBody(QPointF(56, 164), 104);
+    Body body = standingBody(QPointF(60, 164), 104);
     Look look;
     look.robe = QColor(0xe8b83a);
     look.trim = QColor(0xb8302a);
@@ -434,12 +435,12 @@ void nineOfPentacles(QPainter &painter, const CardStyle &style)
          {QPointF(-5, -60), QPointF(4, -44), QPointF(-6, -30), QPointF(6, -16), QPointF(-3, -10)})
         court::drawBloom(painter, body.map(spot), 2.6, QColor(0xd04a3a));
 
-    const QPointF restingHand = QPointF(35, 114);
+    const QPointF restingHand = QPointF(34, 111);
     drawArm(painter, body, Side::Left, restingHand, look);
-    const QPointF glove = body.map(QPointF(22, -82));
-    drawArm(painter, body, Side::Right, glove, look, Elbow::Out);
+    const QPointF glove = body.map(QPointF(28, -92));
+    drawArm(painter, body, Side::Right, glove, look);
     drawFalcon(painter, glove + QPointF(0, -1), 20, -1);
-    drawSnail(painter, QPointF(72, 160), 6);
+    drawSnail(painter, QPointF(30, 163), 6);
 }
 
 void tenOfPentacles(QPainter &painter, const CardStyle &style)
@@ -461,9 +462,7 @@ void tenOfPentacles(QPainter &painter, const CardStyle &style)
     drawStoneWall(painter, kSceneBounds, QColor(0xcbbfa6));
     painter.restore();
     drawRoundArch(painter, left, right, springY, 170, 5, QColor(0xbcb09a));
-    QPainterPath pavement;
-    pavement.addRect(QRectF(-2, 156, 104, 16));
-    fillOutlined(painter, pavement, QColor(0xb8ae98), QColor(0x6a604e), 0.8);
+    drawPavement(painter, 156, QColor(0xb8ae98));
 
     // Under the arch: the man turned to the woman, the child at her side.
     const Body man = standingBody(QPointF(60, 164), 70);
@@ -504,7 +503,7 @@ void tenOfPentacles(QPainter &painter, const CardStyle &style)
 
     // Outside the gate the old man sits in his chair, one hand on a dog's
     // head.
-    const Body elder = seatedBody(QPointF(20, 128), 0.8);
+    const Body elder = seatedBody(QPointF(27, 130), 0.76);
     drawThrone(painter, elder, ThroneBack::Square, QColor(0x9a7a5a), QColor(0x3a6a8a));
     Look elderLook;
     elderLook.robe = QColor(0x7a3a8a);
@@ -517,9 +516,9 @@ void tenOfPentacles(QPainter &painter, const CardStyle &style)
     for (const QPointF &spot : {QPointF(-6, -24), QPointF(5, -12), QPointF(-5, 6), QPointF(6, 16)})
         court::drawBloom(painter, elder.map(spot), 2.2, kGold);
     drawArm(painter, elder, Side::Left, elder.map(QPointF(-12, 6)), elderLook);
-    drawDog(painter, QPointF(44, 166), 0.75, Facing::Left, QColor(0xf2eee6), false);
+    drawDog(painter, QPointF(50, 166), 0.75, Facing::Left, QColor(0xf2eee6), false);
     drawDog(painter, QPointF(12, 168), 0.65, Facing::Right, QColor(0xd8d0c4), false);
-    drawArm(painter, elder, Side::Right, QPointF(36, 149), elderLook);
+    drawArm(painter, elder, Side::Right, QPointF(42, 149), elderLook);
 
     const qreal coin = 14;
     const QPointF tree[] = {{50, 9},  {30, 21}, {70, 21}, {30, 41}, {70, 41},
