@@ -5,6 +5,7 @@
 #include "shapes.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QtMath>
 
 #include <cmath>
@@ -54,15 +55,21 @@ void drawSwell(QPainter &painter, const Swell &swell, qreal bottom, const QColor
          crest += swell.wavelength) {
         if (crest < kSceneBounds.left() - 10)
             continue;
-        const qreal size = swell.height * 0.45 + 2;
-        QPainterPath curl;
-        curl.moveTo(crest - size, swell.topAt(crest - size) + 0.6);
-        curl.quadTo(crest - size * 0.2, swell.topAt(crest) - size * 0.35, crest + size * 0.7,
-                    swell.topAt(crest) + size * 0.3);
-        curl.quadTo(crest + size * 0.3, swell.topAt(crest) + size * 0.05, crest + size * 0.15,
-                    swell.topAt(crest) + size * 0.45);
-        strokePath(painter, curl, kWaveInk, 2.2);
-        strokePath(painter, curl, kFoam, 1.2);
+        // A lip of foam along the crest that curls over at its front.
+        const qreal size = qMin<qreal>(swell.height * 0.35 + 2, 9);
+        const qreal crestY = swell.topAt(crest);
+        QPainterPath lip;
+        lip.moveTo(crest - size, swell.topAt(crest - size));
+        for (qreal x = crest - size + 1; x <= crest + size * 0.3; x += 1)
+            lip.lineTo(x, swell.topAt(x) - 0.4);
+        lip.cubicTo(crest + size * 0.8, crestY - size * 0.15, crest + size * 0.95,
+                    crestY + size * 0.3, crest + size * 0.6, crestY + size * 0.45);
+        lip.quadTo(crest + size * 0.55, crestY + size * 0.15, crest + size * 0.2,
+                   crestY + size * 0.3);
+        lip.quadTo(crest - size * 0.4, crestY + size * 0.35, crest - size,
+                   swell.topAt(crest - size));
+        lip.closeSubpath();
+        fillOutlined(painter, lip, kFoam, kWaveInk, 0.7);
     }
     // Streaks across the face of the swell show the water moving.
     for (qreal x = swell.phase - 4 * swell.wavelength; x < kSceneBounds.right();
@@ -120,10 +127,6 @@ void drawStormySea(QPainter &painter, qreal horizon, qreal bottom)
     drawSwell(painter, middle, bottom, QColor(0x5a88bc));
     drawSwell(painter, front, bottom, water);
 }
-
-} // namespace drawassets::pentacles
-
-namespace drawassets::pentacles {
 
 void drawMountains(QPainter &painter, qreal base, qreal height, const QColor &colour)
 {
@@ -236,10 +239,6 @@ void drawHedgeArch(QPainter &painter, QPointF footCentre, qreal width, qreal hei
     painter.restore();
 }
 
-} // namespace drawassets::pentacles
-
-namespace drawassets::pentacles {
-
 void drawCity(QPainter &painter, qreal base, qreal left, qreal right, qreal height)
 {
     // Each building is a share of the width and of the full height; the
@@ -303,27 +302,6 @@ void drawCity(QPainter &painter, qreal base, qreal left, qreal right, qreal heig
     }
 }
 
-void drawStoneBlock(QPainter &painter, const QRectF &front, qreal depth, const QColor &stone)
-{
-    const QColor ink = stone.darker(300);
-    QPainterPath top;
-    top.moveTo(front.topLeft());
-    top.lineTo(front.topLeft() + QPointF(depth * 0.5, -depth));
-    top.lineTo(front.topRight() + QPointF(-depth * 0.5, -depth));
-    top.lineTo(front.topRight());
-    top.closeSubpath();
-    fillOutlined(painter, top, stone.lighter(118), ink, 1);
-    QPainterPath face;
-    face.addRect(front);
-    fillOutlined(
-        painter, face,
-        linearShade(front.topLeft(), front.topRight(), stone.lighter(105), stone.darker(115)), ink,
-        1);
-    strokeLine(painter, front.topLeft() + QPointF(2, front.height() * 0.5),
-               front.topLeft() + QPointF(front.width() * 0.3, front.height() * 0.5),
-               stone.darker(125), 0.6);
-}
-
 void drawBush(QPainter &painter, const QRectF &crown, qreal groundY)
 {
     const QColor stem(0x6a4a30);
@@ -355,166 +333,6 @@ void drawBush(QPainter &painter, const QRectF &crown, qreal groundY)
         fillOutlined(painter, leafPath(at, r * 0.5, r * 0.2, i * 53 % 360), leaves.lighter(130),
                      leaves.darker(180), 0.4);
     }
-}
-
-} // namespace drawassets::pentacles
-
-namespace drawassets::pentacles {
-
-void drawStoneWall(QPainter &painter, const QRectF &area, const QColor &stone)
-{
-    QPainterPath wall;
-    wall.addRect(area);
-    fillOutlined(
-        painter, wall,
-        linearShade(area.topLeft(), area.bottomLeft(), stone.lighter(108), stone.darker(108)),
-        Qt::transparent, 0);
-    // Courses of blocks, each course's joints offset from the one below.
-    painter.save();
-    painter.setClipRect(area, Qt::IntersectClip);
-    const QColor joint = stone.darker(130);
-    constexpr qreal kCourse = 9;
-    constexpr qreal kBlock = 16;
-    int row = 0;
-    for (qreal y = area.top() + kCourse; y < area.bottom() + kCourse; y += kCourse, ++row) {
-        strokeLine(painter, QPointF(area.left(), y), QPointF(area.right(), y), joint, 0.6);
-        for (qreal x = area.left() + (row % 2 ? kBlock / 2 : 0); x < area.right(); x += kBlock)
-            strokeLine(painter, QPointF(x, y - kCourse), QPointF(x, y), joint, 0.6);
-    }
-    painter.restore();
-}
-
-QPainterPath pointedArchOpening(qreal left, qreal right, qreal springY, qreal floorY)
-{
-    // Two arcs struck from the opposite springing points meet at the apex.
-    const qreal span = right - left;
-    QPainterPath opening;
-    opening.moveTo(left, floorY);
-    opening.lineTo(left, springY);
-    opening.arcTo(QRectF(right - span, springY - span, 2 * span, 2 * span), 180, -60);
-    opening.arcTo(QRectF(left - span, springY - span, 2 * span, 2 * span), 60, -60);
-    opening.lineTo(right, floorY);
-    opening.closeSubpath();
-    return opening;
-}
-
-void drawPointedArch(QPainter &painter, qreal left, qreal right, qreal springY, qreal floorY,
-                     qreal thickness, const QColor &stone)
-{
-    const QColor ink = stone.darker(260);
-    const QPainterPath inner = pointedArchOpening(left, right, springY, floorY);
-    const qreal grow = thickness;
-    fillOutlined(painter,
-                 pointedArchOpening(left - grow, right + grow, springY, floorY).subtracted(inner),
-                 linearShade(QPointF(left - grow, 0), QPointF(right + grow, 0), stone.lighter(112),
-                             stone.darker(110)),
-                 ink, 0.9);
-    // A moulding runs round the arch halfway through its thickness.
-    const QPainterPath moulding =
-        pointedArchOpening(left - grow / 2, right + grow / 2, springY, floorY);
-    painter.save();
-    painter.setClipRect(QRectF(QPointF(kSceneBounds.left(), kSceneBounds.top()),
-                               QPointF(kSceneBounds.right(), floorY - 0.5)));
-    strokePath(painter, moulding, stone.darker(135), 0.7);
-    painter.restore();
-    // Capitals where the arch springs from its piers.
-    for (const qreal x : {left - grow / 2, right + grow / 2}) {
-        QPainterPath capital;
-        capital.addRect(QRectF(x - grow * 0.75, springY - 1.5, grow * 1.5, 3));
-        fillOutlined(painter, capital, stone.lighter(115), ink, 0.8);
-    }
-}
-
-QPainterPath roundArchOpening(qreal left, qreal right, qreal springY, qreal floorY)
-{
-    const qreal radius = (right - left) / 2;
-    QPainterPath opening;
-    opening.moveTo(left, floorY);
-    opening.lineTo(left, springY);
-    opening.arcTo(QRectF(left, springY - radius, 2 * radius, 2 * radius), 180, -180);
-    opening.lineTo(right, floorY);
-    opening.closeSubpath();
-    return opening;
-}
-
-void drawRoundArch(QPainter &painter, qreal left, qreal right, qreal springY, qreal floorY,
-                   qreal thickness, const QColor &stone)
-{
-    const QColor ink = stone.darker(260);
-    const QPainterPath inner = roundArchOpening(left, right, springY, floorY);
-    const QPainterPath outer =
-        roundArchOpening(left - thickness, right + thickness, springY, floorY);
-    fillOutlined(painter, outer.subtracted(inner),
-                 linearShade(QPointF(left - thickness, 0), QPointF(right + thickness, 0),
-                             stone.lighter(112), stone.darker(110)),
-                 ink, 0.9);
-    // The voussoirs of the arch, fanning from its centre.
-    const qreal radius = (right - left) / 2;
-    const QPointF centre(left + radius, springY);
-    for (int i = 0; i <= 8; ++i) {
-        const qreal angle = 180 + 22.5 * i;
-        strokeLine(painter, pointOnCircle(centre, radius, angle),
-                   pointOnCircle(centre, radius + thickness, angle), ink, 0.6);
-    }
-    for (qreal y = springY + 8; y < floorY; y += 8)
-        for (const qreal x : {left - thickness, right})
-            strokeLine(painter, QPointF(x, y), QPointF(x + thickness, y), ink, 0.6);
-}
-
-QPainterPath drawLitWindow(QPainter &painter, const QRectF &glass)
-{
-    const qreal springY = glass.top() + glass.width() * 0.87;
-    const QPainterPath pane =
-        pointedArchOpening(glass.left(), glass.right(), springY, glass.bottom());
-    const QPainterPath surround =
-        pointedArchOpening(glass.left() - 4, glass.right() + 4, springY, glass.bottom() + 4);
-    drawGlow(painter, glass.center(), glass.height() * 0.75, QColor(0xffd070));
-    fillOutlined(painter, surround.subtracted(pane), QColor(0x8a8478), QColor(0x2a2620), 0.9);
-    fillOutlined(
-        painter, pane,
-        radialShade(glass.center(), glass.height() * 0.6, QColor(0xfff2b0), QColor(0xf0a030)),
-        QColor(0x2a2620), 0.9);
-    // Lead lines divide the glass into small panes of coloured light.
-    painter.save();
-    painter.setClipPath(pane, Qt::IntersectClip);
-    const QColor tints[] = {QColor(255, 120, 80, 70), QColor(120, 200, 120, 60),
-                            QColor(120, 160, 255, 60), QColor(255, 230, 120, 60)};
-    constexpr qreal kPane = 7;
-    int i = 0;
-    for (qreal y = glass.top(); y < glass.bottom(); y += kPane)
-        for (qreal x = glass.left(); x < glass.right(); x += kPane, ++i) {
-            QPainterPath square;
-            square.addRect(QRectF(x, y, kPane, kPane));
-            fillOutlined(painter, square, tints[(i * 7 + int(y)) % 4], Qt::transparent, 0);
-        }
-    for (qreal y = glass.top() + kPane; y < glass.bottom(); y += kPane)
-        strokeLine(painter, QPointF(glass.left(), y), QPointF(glass.right(), y), QColor(0x5a4a2a),
-                   0.5);
-    for (qreal x = glass.left() + kPane; x < glass.right(); x += kPane)
-        strokeLine(painter, QPointF(x, glass.top()), QPointF(x, glass.bottom()), QColor(0x5a4a2a),
-                   0.5);
-    painter.restore();
-    strokeLine(painter, QPointF(glass.left() - 5, glass.bottom() + 4),
-               QPointF(glass.right() + 5, glass.bottom() + 4), QColor(0x2a2620), 1.4);
-    return pane;
-}
-
-void drawPavement(QPainter &painter, qreal top, const QColor &stone)
-{
-    const QRectF floor(QPointF(kSceneBounds.left(), top), kSceneBounds.bottomRight());
-    QPainterPath flags;
-    flags.addRect(floor);
-    fillOutlined(
-        painter, flags,
-        linearShade(floor.topLeft(), floor.bottomLeft(), stone.darker(105), stone.lighter(108)),
-        stone.darker(220), 0.8);
-    // Joints run towards a point far behind, the rows widening to the front.
-    const QColor joint = stone.darker(135);
-    strokeLine(painter, QPointF(floor.left(), top + 4), QPointF(floor.right(), top + 4), joint,
-               0.5);
-    for (int i = -6; i <= 6; ++i)
-        strokeLine(painter, QPointF(50 + i * 9, top), QPointF(50 + i * 16, floor.bottom()), joint,
-                   0.5);
 }
 
 void drawSnowGround(QPainter &painter, qreal top)

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <QColor>
-#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 
 class QPainter;
 
-// Settings of the Pentacles scenes: skies, a stormy sea, stone walls, arches
-// and windows, snow, a garden. Everything is in the units of the 100 x 168
-// design box the scenes are drawn in.
+// The country of the Pentacles scenes: skies, a stormy sea, mountains,
+// towns, a garden, a bush, snow. Everything is in the units of the
+// 100 x 168 design box the scenes are drawn in.
 namespace drawassets::pentacles {
 
 inline constexpr qreal kDesignWidth = 100;
@@ -40,34 +39,8 @@ void drawHedgeArch(QPainter &painter, QPointF footCentre, qreal width, qreal hei
 // between `left` and `right`, `height` to its highest roof.
 void drawCity(QPainter &painter, qreal base, qreal left, qreal right, qreal height);
 
-// A squared block of stone, its top face seen from a little above; `front`
-// is the block's front face.
-void drawStoneBlock(QPainter &painter, const QRectF &front, qreal depth, const QColor &stone);
-
 // A rounded, leafy bush with its stems showing at the foot, filling `crown`.
 void drawBush(QPainter &painter, const QRectF &crown, qreal groundY);
-
-// A wall of dressed stone filling `area`, in courses of blocks.
-void drawStoneWall(QPainter &painter, const QRectF &area, const QColor &stone);
-
-// A pointed arch of moulded stone over the opening between `left` and
-// `right`, springing at `springY` from piers that stand on `floorY`;
-// returns the opening, to show what lies beyond.
-QPainterPath pointedArchOpening(qreal left, qreal right, qreal springY, qreal floorY);
-void drawPointedArch(QPainter &painter, qreal left, qreal right, qreal springY, qreal floorY,
-                     qreal thickness, const QColor &stone);
-
-// The same with a round head, for a gateway.
-QPainterPath roundArchOpening(qreal left, qreal right, qreal springY, qreal floorY);
-void drawRoundArch(QPainter &painter, qreal left, qreal right, qreal springY, qreal floorY,
-                   qreal thickness, const QColor &stone);
-
-// A tall church window with a pointed head in a stone surround, its glass
-// lit from within. Returns the glass, to set things in it.
-QPainterPath drawLitWindow(QPainter &painter, const QRectF &glass);
-
-// A floor of flagstones from `top` down past the foot of the picture.
-void drawPavement(QPainter &painter, qreal top, const QColor &stone);
 
 // Snow lying from `top` down past the foot of the picture, in drifts.
 void drawSnowGround(QPainter &painter, qreal top);

@@ -11,6 +11,7 @@
 #include "heldsymbol.h"
 #include "painthelpers.h"
 #include "pentaclesfigures.h"
+#include "pentaclesmasonry.h"
 #include "pentaclesprops.h"
 #include "pentaclesscenery.h"
 #include "person.h"
@@ -29,8 +30,34 @@ namespace {
 
 using namespace pentacles;
 using court::drawPentacleAt;
+using court::kGold;
 
-const QColor kGold(0xe8bf3a);
+void aceOfPentacles(QPainter &painter, const CardStyle &style)
+{
+    // A hand reaches out of a cloud holding up the pentacle over a garden:
+    // lilies in the foreground, a path leading out through an arch in the
+    // hedge towards far mountains.
+    drawSky(painter, 120, QColor(0xdfe6e0), QColor(0xf6f7ee));
+    drawMountains(painter, 116, 22, QColor(0x9fb0c8));
+    court::drawGround(painter, 112, QColor(0xa8c888));
+    QPainterPath path;
+    path.moveTo(62, 140);
+    path.lineTo(70, 140);
+    path.quadTo(76, 156, 86, 172);
+    path.lineTo(50, 172);
+    path.quadTo(58, 156, 62, 140);
+    path.closeSubpath();
+    fillOutlined(painter, path,
+                 linearShade(QPointF(0, 140), QPointF(0, 170), QColor(0xeadfc0), QColor(0xd0bf94)),
+                 QColor(0x8a7a50), 0.8);
+    drawHedgeArch(painter, QPointF(66, 141), 34, 40);
+    for (const auto &[x, height, lean] :
+         {std::tuple(6.0, 52.0, 2.0), std::tuple(15.0, 44.0, -3.0), std::tuple(25.0, 36.0, 2.0),
+          std::tuple(92.0, 48.0, -2.0), std::tuple(84.0, 34.0, 3.0)})
+        drawLily(painter, QPointF(x, 170), height, lean);
+
+    drawCloudHandWithPentacle(painter, QPointF(19, 84), QPointF(58, 50), 46, style);
+}
 
 void twoOfPentacles(QPainter &painter, const CardStyle &style)
 {
@@ -66,103 +93,6 @@ void twoOfPentacles(QPainter &painter, const CardStyle &style)
     drawHeldSymbol(painter, Suit::Pentacles, lowHand, coin, 0, style);
     drawArm(painter, body, Side::Left, highHand, look);
     drawArm(painter, body, Side::Right, lowHand, look);
-}
-
-void aceOfPentacles(QPainter &painter, const CardStyle &style)
-{
-    // A hand reaches out of a cloud holding up the pentacle over a garden:
-    // lilies in the foreground, a path leading out through an arch in the
-    // hedge towards far mountains.
-    drawSky(painter, 120, QColor(0xdfe6e0), QColor(0xf6f7ee));
-    drawMountains(painter, 116, 22, QColor(0x9fb0c8));
-    court::drawGround(painter, 112, QColor(0xa8c888));
-    QPainterPath path;
-    path.moveTo(62, 140);
-    path.lineTo(70, 140);
-    path.quadTo(76, 156, 86, 172);
-    path.lineTo(50, 172);
-    path.quadTo(58, 156, 62, 140);
-    path.closeSubpath();
-    fillOutlined(painter, path,
-                 linearShade(QPointF(0, 140), QPointF(0, 170), QColor(0xeadfc0), QColor(0xd0bf94)),
-                 QColor(0x8a7a50), 0.8);
-    drawHedgeArch(painter, QPointF(66, 141), 34, 40);
-    for (const auto &[x, height, lean] :
-         {std::tuple(6.0, 52.0, 2.0), std::tuple(15.0, 44.0, -3.0), std::tuple(25.0, 36.0, 2.0),
-          std::tuple(92.0, 48.0, -2.0), std::tuple(84.0, 34.0, 3.0)})
-        drawLily(painter, QPointF(x, 170), height, lean);
-
-    drawCloudHandWithPentacle(painter, QPointF(19, 84), QPointF(58, 50), 46, style);
-}
-
-void fourOfPentacles(QPainter &painter, const CardStyle &style)
-{
-    // A crowned man sits on a block of stone before his city, a pentacle
-    // clutched to his chest, another on his crown and one under each foot.
-    drawSky(painter, 120, QColor(0xd6e2ec), QColor(0xf4f4ea));
-    drawCity(painter, 122, -2, 102, 34);
-    court::drawGround(painter, 120, QColor(0xb8c898));
-
-    Body body = seatedBody(QPointF(50, 104), 1.1);
-    body.leftFoot = QPointF(-11, 0);
-    body.rightFoot = QPointF(11, 0);
-    drawStoneBlock(painter, QRectF(18, 108, 64, 54), 6, court::kStone);
-
-    const qreal coin = 20;
-    for (const qreal x : {-1.0, 1.0})
-        drawPentacleAt(painter, QPointF(50 + x * 12.1, 150), coin, style);
-
-    Look look;
-    look.robe = QColor(0xb0302a);
-    look.trim = kGold;
-    look.cloak = QColor(0x2a3a6a);
-    look.hair = QColor(0x5a4030);
-    look.beard = true;
-    look.gaze = QPointF(0, 0.1);
-    drawBody(painter, body, look);
-    drawHeadwear(painter, body, Headwear::QueenCrown, QColor(0x2a3a6a));
-    drawPentacleAt(painter, body.head() + QPointF(0, -body.headRadius() - coin * 0.62), coin,
-                   style);
-
-    // He hugs the last one to his chest, arms wrapped round it.
-    const QPointF chest = body.map(QPointF(0, -22));
-    drawPentacleAt(painter, chest, coin, style);
-    drawArm(painter, body, Side::Left, chest + QPointF(-coin * 0.32, coin * 0.3), look, Elbow::Out);
-    drawArm(painter, body, Side::Right, chest + QPointF(coin * 0.32, coin * 0.3), look, Elbow::Out);
-}
-
-void sevenOfPentacles(QPainter &painter, const CardStyle &style)
-{
-    // A young farmer rests on his hoe and looks at the bush he has tended,
-    // six pentacles grown on it and one lying at his feet.
-    drawSky(painter, 110, QColor(0xf0dcae), QColor(0xfbf2d8));
-    court::drawHills(painter, 106, 12, 2.6, QColor(0xb4c890));
-    court::drawGround(painter, 136, QColor(0xa8c07a));
-
-    drawBush(painter, QRectF(0, 34, 56, 100), 150);
-    const qreal coin = 18;
-    const QPointF grown[] = {{16, 50}, {38, 46}, {10, 76}, {32, 72}, {18, 102}, {42, 98}};
-    for (const QPointF &at : grown)
-        drawPentacleAt(painter, at, coin, style);
-
-    Body body = standingBody(QPointF(76, 160), 98);
-    body.lean = -4;
-    Look look;
-    look.robe = QColor(0xc0782e);
-    look.trim = QColor(0x7a4a1e);
-    look.garment = Garment::Tunic;
-    look.legs = QColor(0x4a6a9a);
-    look.hair = QColor(0x6a4420);
-    look.gaze = QPointF(-0.9, 0.4);
-    drawBody(painter, body, look);
-    const QPointF handleTop = body.map(QPointF(-20, -70));
-    drawHoe(painter, QPointF(52, 162), handleTop, -1);
-    drawArm(painter, body, Side::Left, handleTop + QPointF(0.5, 2), look);
-    drawArm(painter, body, Side::Right, handleTop + QPointF(1.5, 6), look);
-
-    drawPentacleAt(painter, QPointF(36, 152), coin, style);
-    for (const qreal x : {28.0, 44.0})
-        court::drawFlowers(painter, QPointF(x, 162), 4, QColor(0xf6e8a0));
 }
 
 void threeOfPentacles(QPainter &painter, const CardStyle &style)
@@ -235,6 +165,42 @@ void threeOfPentacles(QPainter &painter, const CardStyle &style)
     drawMallet(painter, malletHand, 0);
     drawArm(painter, mason, Side::Left, chiselHand, masonLook);
     drawArm(painter, mason, Side::Right, malletHand, masonLook, Elbow::Out);
+}
+
+void fourOfPentacles(QPainter &painter, const CardStyle &style)
+{
+    // A crowned man sits on a block of stone before his city, a pentacle
+    // clutched to his chest, another on his crown and one under each foot.
+    drawSky(painter, 120, QColor(0xd6e2ec), QColor(0xf4f4ea));
+    drawCity(painter, 122, -2, 102, 34);
+    court::drawGround(painter, 120, QColor(0xb8c898));
+
+    Body body = seatedBody(QPointF(50, 104), 1.1);
+    body.leftFoot = QPointF(-11, 0);
+    body.rightFoot = QPointF(11, 0);
+    drawStoneBlock(painter, QRectF(18, 108, 64, 54), 6, court::kStone);
+
+    const qreal coin = 20;
+    for (const qreal x : {-1.0, 1.0})
+        drawPentacleAt(painter, QPointF(50 + x * 12.1, 150), coin, style);
+
+    Look look;
+    look.robe = QColor(0xb0302a);
+    look.trim = kGold;
+    look.cloak = QColor(0x2a3a6a);
+    look.hair = QColor(0x5a4030);
+    look.beard = true;
+    look.gaze = QPointF(0, 0.1);
+    drawBody(painter, body, look);
+    drawHeadwear(painter, body, Headwear::QueenCrown, QColor(0x2a3a6a));
+    drawPentacleAt(painter, body.head() + QPointF(0, -body.headRadius() - coin * 0.62), coin,
+                   style);
+
+    // He hugs the last one to his chest, arms wrapped round it.
+    const QPointF chest = body.map(QPointF(0, -22));
+    drawPentacleAt(painter, chest, coin, style);
+    drawArm(painter, body, Side::Left, chest + QPointF(-coin * 0.32, coin * 0.3), look, Elbow::Out);
+    drawArm(painter, body, Side::Right, chest + QPointF(coin * 0.32, coin * 0.3), look, Elbow::Out);
 }
 
 void fiveOfPentacles(QPainter &painter, const CardStyle &style)
@@ -350,6 +316,40 @@ void sixOfPentacles(QPainter &painter, const CardStyle &style)
     drawArm(painter, other, Side::Right, pleading + QPointF(3, 1), waiting);
 }
 
+void sevenOfPentacles(QPainter &painter, const CardStyle &style)
+{
+    // A young farmer rests on his hoe and looks at the bush he has tended,
+    // six pentacles grown on it and one lying at his feet.
+    drawSky(painter, 110, QColor(0xf0dcae), QColor(0xfbf2d8));
+    court::drawHills(painter, 106, 12, 2.6, QColor(0xb4c890));
+    court::drawGround(painter, 136, QColor(0xa8c07a));
+
+    drawBush(painter, QRectF(0, 34, 56, 100), 150);
+    const qreal coin = 18;
+    const QPointF grown[] = {{16, 50}, {38, 46}, {10, 76}, {32, 72}, {18, 102}, {42, 98}};
+    for (const QPointF &at : grown)
+        drawPentacleAt(painter, at, coin, style);
+
+    Body body = standingBody(QPointF(76, 160), 98);
+    body.lean = -4;
+    Look look;
+    look.robe = QColor(0xc0782e);
+    look.trim = QColor(0x7a4a1e);
+    look.garment = Garment::Tunic;
+    look.legs = QColor(0x4a6a9a);
+    look.hair = QColor(0x6a4420);
+    look.gaze = QPointF(-0.9, 0.4);
+    drawBody(painter, body, look);
+    const QPointF handleTop = body.map(QPointF(-20, -70));
+    drawHoe(painter, QPointF(52, 162), handleTop, -1);
+    drawArm(painter, body, Side::Left, handleTop + QPointF(0.5, 2), look);
+    drawArm(painter, body, Side::Right, handleTop + QPointF(1.5, 6), look);
+
+    drawPentacleAt(painter, QPointF(36, 152), coin, style);
+    for (const qreal x : {28.0, 44.0})
+        court::drawFlowers(painter, QPointF(x, 162), 4, QColor(0xf6e8a0));
+}
+
 void eightOfPentacles(QPainter &painter, const CardStyle &style)
 {
     // A craftsman sits at his bench carving a pentacle; six he has finished
@@ -388,7 +388,7 @@ void eightOfPentacles(QPainter &painter, const CardStyle &style)
     drawStoneBlock(painter, QRectF(30, 124, 18, 40), 3, QColor(0x9a7a56));
     const QPointF work(39, 115);
     drawPentacleAt(painter, work, coin, style);
-    const QPointF chiselHand = work + QPointF(8, -3);
+    const QPointF chiselHand = work + QPointF(11, -4);
     drawChisel(painter, chiselHand, work + QPointF(3, -1));
     drawArm(painter, body, Side::Left, chiselHand, look);
     const QPointF hammerHand = body.map(QPointF(24, -52));
