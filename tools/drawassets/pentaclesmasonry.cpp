@@ -9,6 +9,22 @@
 
 namespace drawassets::pentacles {
 
+namespace {
+
+// The stone of an arch: its outer outline with the opening cut out, lit
+// from the left.
+void fillArch(QPainter &painter, const QPainterPath &outer, const QPainterPath &opening,
+              const QColor &stone)
+{
+    const QRectF bounds = outer.boundingRect();
+    fillOutlined(painter, outer.subtracted(opening),
+                 linearShade(QPointF(bounds.left(), 0), QPointF(bounds.right(), 0),
+                             stone.lighter(112), stone.darker(110)),
+                 stone.darker(260), 0.9);
+}
+
+} // namespace
+
 void drawStoneWall(QPainter &painter, const QRectF &area, const QColor &stone)
 {
     QPainterPath wall;
@@ -50,13 +66,9 @@ void drawPointedArch(QPainter &painter, qreal left, qreal right, qreal springY, 
                      qreal thickness, const QColor &stone)
 {
     const QColor ink = stone.darker(260);
-    const QPainterPath inner = pointedArchOpening(left, right, springY, floorY);
     const qreal grow = thickness;
-    fillOutlined(painter,
-                 pointedArchOpening(left - grow, right + grow, springY, floorY).subtracted(inner),
-                 linearShade(QPointF(left - grow, 0), QPointF(right + grow, 0), stone.lighter(112),
-                             stone.darker(110)),
-                 ink, 0.9);
+    fillArch(painter, pointedArchOpening(left - grow, right + grow, springY, floorY),
+             pointedArchOpening(left, right, springY, floorY), stone);
     // A moulding runs round the arch halfway through its thickness.
     const QPainterPath moulding =
         pointedArchOpening(left - grow / 2, right + grow / 2, springY, floorY);
@@ -89,13 +101,8 @@ void drawRoundArch(QPainter &painter, qreal left, qreal right, qreal springY, qr
                    qreal thickness, const QColor &stone)
 {
     const QColor ink = stone.darker(260);
-    const QPainterPath inner = roundArchOpening(left, right, springY, floorY);
-    const QPainterPath outer =
-        roundArchOpening(left - thickness, right + thickness, springY, floorY);
-    fillOutlined(painter, outer.subtracted(inner),
-                 linearShade(QPointF(left - thickness, 0), QPointF(right + thickness, 0),
-                             stone.lighter(112), stone.darker(110)),
-                 ink, 0.9);
+    fillArch(painter, roundArchOpening(left - thickness, right + thickness, springY, floorY),
+             roundArchOpening(left, right, springY, floorY), stone);
     // The voussoirs of the arch, fanning from its centre.
     const qreal radius = (right - left) / 2;
     const QPointF centre(left + radius, springY);
