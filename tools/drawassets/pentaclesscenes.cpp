@@ -286,7 +286,7 @@ void sixOfPentacles(QPainter &painter, const CardStyle &style)
     const QPointF scalesHand = merchant.map(QPointF(26, -78));
     emblems::drawScales(painter, scalesHand, 18);
     drawArm(painter, merchant, Side::Right, scalesHand, look);
-    const QPointF givingHand = merchant.map(QPointF(-26, -46));
+    const QPointF givingHand = merchant.map(QPointF(-24, -58));
     drawArm(painter, merchant, Side::Left, givingHand, look);
 
     Look rags;
@@ -297,9 +297,9 @@ void sixOfPentacles(QPainter &painter, const CardStyle &style)
     const Body receiving = kneelingBody(QPointF(16, 164), 0.66);
     drawBody(painter, receiving, rags);
     drawPatches(painter, receiving, rags.robe);
-    const QPointF cupped = receiving.map(QPointF(14, -70));
+    const QPointF cupped = receiving.map(QPointF(20, -64));
     drawArm(painter, receiving, Side::Left, cupped + QPointF(-2, 0), rags);
-    drawArm(painter, receiving, Side::Right, cupped + QPointF(2, 0), rags);
+    drawArm(painter, receiving, Side::Right, cupped + QPointF(2, 0), rags, Elbow::Out);
     drawFallingCoins(painter, givingHand + QPointF(0, 3), cupped + QPointF(0, -3), 3);
 
     Look waiting = rags;
