@@ -136,16 +136,16 @@ void drawBindings(QPainter &painter, const Body &body)
     const FigureUnits units(painter, body);
     const qreal line = body.lineWidth();
     // Each turn slants a little, the way a wound band lies.
-    for (int i = 0; i < 5; ++i) {
-        const qreal y = -78 + i * 8.5;
-        const qreal half = 15.5 + i * 0.4;
+    for (int i = 0; i < 6; ++i) {
+        const qreal y = -76 + i * 6.5;
+        const qreal half = 15 + i * 0.3;
         QPainterPath band;
-        band.moveTo(-half, y + 1.5);
+        band.moveTo(-half, y + 2);
         band.quadTo(0, y + 4.5, half, y - 1);
-        band.lineTo(half, y + 3.6);
-        band.quadTo(0, y + 9, -half, y + 5.8);
+        band.lineTo(half, y + 1.6);
+        band.quadTo(0, y + 7.2, -half, y + 4.6);
         band.closeSubpath();
-        fillOutlined(painter, band, i % 2 ? cloth : cloth.darker(106), ink, line);
+        fillOutlined(painter, band, cloth, ink, line);
     }
 }
 

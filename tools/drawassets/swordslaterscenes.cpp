@@ -21,12 +21,12 @@ void drawSix(QPainter &painter, const CardStyle &style)
     // A ferryman poles a boat across still water towards a wooded shore; a
     // woman, hooded and bowed, sits in it with a child close beside her, and
     // six swords stand upright in the boat before them.
-    fillSky(painter, QColor(0xc4ccd8), QColor(0xeef0f3), 74);
-    court::drawHills(painter, 74, 10, 0.8, QColor(0x9ab08a));
-    court::drawTree(painter, QPointF(10, 72), 22, 0, QColor(0x5f8a4a));
-    court::drawTree(painter, QPointF(22, 74), 16, 0, QColor(0x6f9a54));
-    court::drawTree(painter, QPointF(90, 70), 14, 0, QColor(0x6f9a54));
-    court::drawSea(painter, 74, 170, -2, 102);
+    fillSky(painter, QColor(0xc4ccd8), QColor(0xeef0f3), 66);
+    court::drawHills(painter, 66, 10, 0.8, QColor(0x9ab08a));
+    court::drawTree(painter, QPointF(10, 64), 22, 0, QColor(0x5f8a4a));
+    court::drawTree(painter, QPointF(22, 66), 16, 0, QColor(0x6f9a54));
+    court::drawTree(painter, QPointF(90, 62), 14, 0, QColor(0x6f9a54));
+    court::drawSea(painter, 66, 170, -2, 102);
 
     const qreal gunwale = 124;
     const qreal bow = 4;
@@ -125,21 +125,23 @@ void drawEight(QPainter &painter, const CardStyle &style)
     // On wet, marshy ground a woman stands bound and blindfolded, hemmed in
     // by eight swords stuck in the earth round her; a castle stands on a
     // crag behind.
-    fillSky(painter, QColor(0xa4aebb), QColor(0xdadfe6), 100);
-    drawCastleCrag(painter, QPointF(72, 92), 48);
-    court::drawGround(painter, 96, QColor(0xa89c84));
+    fillSky(painter, QColor(0xa4aebb), QColor(0xdadfe6), 96);
+    court::drawCloud(painter, QPointF(24, 30), 30, 9);
+    court::drawCloud(painter, QPointF(80, 16), 24, 8);
+    drawCastleCrag(painter, QPointF(66, 88), 50);
+    court::drawGround(painter, 90, QColor(0xa89c84));
     drawPuddle(painter, QPointF(50, 164), 16, 2.6);
     drawPuddle(painter, QPointF(14, 132), 10, 1.8);
     drawPuddle(painter, QPointF(84, 138), 12, 2);
 
     // Four swords either side of her, the further ones first.
-    const qreal size = 42;
-    const QPointF back[] = {{8, 112}, {26, 120}, {74, 118}, {92, 110}};
-    const QPointF front[] = {{10, 146}, {28, 158}, {72, 156}, {90, 146}};
+    const qreal size = 40;
+    const QPointF back[] = {{13, 106}, {29, 116}, {71, 114}, {87, 104}};
+    const QPointF front[] = {{14, 144}, {30, 158}, {70, 156}, {86, 142}};
     for (const QPointF &entry : back)
         drawPlantedSword(painter, entry, size, 0, 6, style);
 
-    Body body = standingBody(QPointF(50, 160), 100);
+    Body body = standingBody(QPointF(50, 160), 108);
     Look look;
     look.robe = QColor(0xc8503a);
     look.trim = QColor(0x8a2a1a);
@@ -160,22 +162,22 @@ void drawNine(QPainter &painter, const CardStyle &style)
     // In the dark of night someone sits up in bed with their face in their
     // hands; nine swords hang level one above another on the black wall.
     fillSky(painter, QColor(0x16181e), QColor(0x2a2e38));
-    const qreal size = 58;
+    const qreal size = 44;
     for (int i = 0; i < 9; ++i) {
         // Each row shifts along from the one above, so that the guards,
         // taller than the rows are apart, stand side by side.
-        const qreal x = 15 + (i % 3) * 8;
-        drawSwordAt(painter, QPointF(x, 18 + i * 9.4), size, 90, style);
+        const qreal x = 14 + (i % 3) * 8;
+        drawSwordAt(painter, QPointF(x, 13 + i * 9.6), size, 90, style);
     }
 
     const qreal mattress = 132;
-    drawBed(painter, 4, 96, mattress, 162);
+    drawBed(painter, 4, 96, mattress, 162, Side::Right);
     Look look;
     look.robe = QColor(0xe8e4da);
     look.hair = QColor(0x4a3424);
     look.hairStyle = Hair::Long;
     look.gaze = QPointF(0, 1);
-    const Body body = seatedBody(QPointF(30, mattress), 1.0);
+    const Body body = seatedBody(QPointF(70, mattress), 1.0);
     // Below the waist the sleeper is under the quilt.
     painter.save();
     painter.setClipRect(QRectF(-2, -2, 104, mattress - 6), Qt::IntersectClip);
@@ -204,19 +206,19 @@ void drawTen(QPainter &painter, const CardStyle &style)
     for (const qreal y : {117.0, 124.0, 133.0})
         strokeLine(painter, QPointF(20 + y * 0.2, y), QPointF(70 - y * 0.1, y),
                    QColor(240, 192, 80, 110), 0.8);
-    court::drawGround(painter, 140, QColor(0x3a3228));
+    court::drawGround(painter, 140, QColor(0x7a6a50));
 
     Look look;
-    look.robe = QColor(0x3a3a48);
-    look.legs = QColor(0x4a4a58);
+    look.robe = QColor(0x4a5680);
+    look.legs = QColor(0x3a3f52);
     look.hair = QColor(0x3a2a1a);
-    const ProneBack back = drawProneMan(painter, QPointF(16, 150), 84, look);
+    const ProneBack back = drawProneMan(painter, QPointF(15, 151), 86, look);
     const qreal size = 42;
     for (int i = 0; i < 10; ++i) {
         const QPointF entry = back.shoulders + (back.knees - back.shoulders) * (i / 9.0);
         // They fan out from his back and stand in at two depths, so that
         // their hilts stand clear of one another.
-        drawPlantedSword(painter, entry, size, -25 + i * 4.4, i % 2 ? 13 : 3, style);
+        drawPlantedSword(painter, entry, size, -24 + i * 3.2, i % 2 ? 13 : 3, style);
     }
 }
 

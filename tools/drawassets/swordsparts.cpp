@@ -39,6 +39,16 @@ void drawPlantedSword(QPainter &painter, QPointF entry, qreal size, qreal lean, 
     painter.restore();
 }
 
+void drawLyingSword(QPainter &painter, QPointF grip, qreal size, qreal heading, qreal flatten,
+                    const CardStyle &style)
+{
+    painter.save();
+    painter.translate(grip);
+    painter.scale(1, flatten);
+    drawSwordAt(painter, QPointF(0, 0), size, heading, style);
+    painter.restore();
+}
+
 void fillSky(QPainter &painter, const QColor &top, const QColor &bottom, qreal bottomAt)
 {
     QPainterPath sky;

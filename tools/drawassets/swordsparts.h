@@ -30,6 +30,12 @@ void drawSwordAt(QPainter &painter, QPointF grip, qreal size, qreal tilt, const 
 void drawPlantedSword(QPainter &painter, QPointF entry, qreal size, qreal lean, qreal sunk,
                       const CardStyle &style);
 
+// A sword lying flat on the ground, seen from a little above: its shape
+// squashed to `flatten` of its height, pointing `heading` degrees clockwise
+// from straight up on the ground.
+void drawLyingSword(QPainter &painter, QPointF grip, qreal size, qreal heading, qreal flatten,
+                    const CardStyle &style);
+
 // Paints the whole picture with a sky fading from `top` to `bottom`.
 void fillSky(QPainter &painter, const QColor &top, const QColor &bottom, qreal bottomAt = 168);
 

@@ -1,6 +1,7 @@
 #include "swordsprops.h"
 
 #include "painthelpers.h"
+#include "person.h"
 #include "shapes.h"
 
 #include <QPainter>
@@ -219,7 +220,7 @@ void drawTent(QPainter &painter, QPointF base, qreal width, qreal height, const 
     fillOutlined(painter, pennant, stripe, stripe.darker(220), 0.4);
 }
 
-void drawBed(QPainter &painter, qreal left, qreal right, qreal mattress, qreal floor)
+void drawBed(QPainter &painter, qreal left, qreal right, qreal mattress, qreal floor, Side headEnd)
 {
     const QColor wood(0x8a5a32);
     const QColor ink = wood.darker(260);
@@ -242,8 +243,11 @@ void drawBed(QPainter &painter, qreal left, qreal right, qreal mattress, qreal f
     strokeLine(painter, fallen, fallen + QPointF(9, -3), carved, 2.2);
     fillCircle(painter, fallen + QPointF(-1.5, 0.5), 1.8, carved, Qt::transparent, 0);
 
+    const qreal head = mattress - 30;
+    const qreal foot = mattress - 14;
+    const bool headLeft = headEnd == Side::Left;
     for (const auto &[x, top] :
-         {std::pair(left, mattress - 30), std::pair(right - 6, mattress - 14)}) {
+         {std::pair(left, headLeft ? head : foot), std::pair(right - 6, headLeft ? foot : head)}) {
         QPainterPath post;
         post.addRoundedRect(QRectF(x, top, 6, floor - top), 1.5, 1.5);
         fillOutlined(painter, post, grain, ink, 0.9);

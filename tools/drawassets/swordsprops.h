@@ -6,6 +6,10 @@
 
 class QPainter;
 
+namespace drawassets {
+enum class Side;
+}
+
 // Things that stand in the scenes of the Swords, in the units of their
 // 100 x 168 design box.
 namespace drawassets::swords {
@@ -42,10 +46,11 @@ void drawPole(QPainter &painter, QPointF from, QPointF to, qreal thickness);
 void drawTent(QPainter &painter, QPointF base, qreal width, qreal height, const QColor &canvas,
               const QColor &stripe);
 
-// A wooden bed seen from the side: a headboard at `left`, a footboard at
-// `right` and a carved side panel below `mattress`. Draw it before whoever
-// sits up in it, and the quilt after.
-void drawBed(QPainter &painter, qreal left, qreal right, qreal mattress, qreal floor);
+// A wooden bed seen from the side between `left` and `right`: a tall
+// headboard at one end, a low footboard at the other and a carved side
+// panel below `mattress`. Draw it before whoever sits up in it, and the
+// quilt after.
+void drawBed(QPainter &painter, qreal left, qreal right, qreal mattress, qreal floor, Side headEnd);
 
 // The quilt laid over the bed, patched with roses and the signs of the
 // planets, hanging over the side down to `hem`.

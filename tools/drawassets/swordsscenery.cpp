@@ -49,8 +49,7 @@ void drawPeaks(QPainter &painter, std::initializer_list<QPointF> ridge, const QC
         QPainterPath flank;
         flank.moveTo(summit);
         flank.lineTo(right);
-        flank.lineTo(right + QPointF(0, 40));
-        flank.lineTo(summit + QPointF((right.x() - summit.x()) * 0.2, 60));
+        flank.lineTo(summit + QPointF((right.x() - summit.x()) * 0.35, kFoot - summit.y()));
         flank.closeSubpath();
         fillOutlined(painter, flank, rock.darker(118), Qt::transparent, 0);
         if (summit.y() > snowLine)
@@ -73,17 +72,56 @@ void drawPeaks(QPainter &painter, std::initializer_list<QPointF> ridge, const QC
 
 void drawStormClouds(QPainter &painter, qreal bottom, const QColor &colour)
 {
+    // A dark bank behind, then a row of heavy puffs hanging from it, each
+    // outlined where it overlaps the last.
+    painter.save();
+    painter.setClipRect(QRectF(kLeft, -2, kRight - kLeft, bottom + 4), Qt::IntersectClip);
     QPainterPath bank;
-    bank.addRect(QRectF(kLeft, -2, kRight - kLeft, bottom - 6));
+    bank.addRect(QRectF(kLeft, -2, kRight - kLeft, bottom - 10));
+    for (int i = 0; i < 6; ++i)
+        bank.addEllipse(QPointF(kLeft + 8 + i * 19, bottom - 12), 12, 8);
+    fillOutlined(painter, mergedOutline(bank), colour.darker(130), colour.darker(200), 0.9);
     for (int i = 0; i < 8; ++i) {
-        const qreal x = kLeft + 4 + i * 14;
-        const qreal r = 7 + 3 * qAbs(qSin(i * 2.3));
-        bank.addEllipse(QPointF(x, bottom - r * 0.9), r * 1.3, r);
+        const qreal r = 7 + 2.5 * qAbs(qSin(i * 2.3));
+        const QPointF centre(kLeft + 3 + i * 14.5, bottom - r * 0.8 - (i % 2) * 3);
+        QPainterPath puff;
+        puff.addEllipse(centre, r * 1.25, r);
+        fillOutlined(painter, puff,
+                     linearShade(centre - QPointF(0, r), centre + QPointF(0, r), colour.darker(115),
+                                 colour.lighter(118)),
+                     colour.darker(190), 0.8);
     }
-    fillOutlined(
-        painter, mergedOutline(bank),
-        linearShade(QPointF(0, 0), QPointF(0, bottom), colour.darker(125), colour.lighter(115)),
-        colour.darker(190), 0.9);
+    painter.restore();
+}
+
+void drawBillowCloud(QPainter &painter, QPointF centre, qreal radius)
+{
+    const struct
+    {
+        qreal x, y, r;
+    } puffs[] = {{-0.55, 0.2, 0.5}, {-0.15, -0.3, 0.6}, {0.4, -0.2, 0.55},
+                 {0.6, 0.35, 0.45}, {0.05, 0.45, 0.55}, {-0.5, 0.6, 0.35}};
+    QPainterPath cloud;
+    for (const auto &puff : puffs)
+        cloud.addEllipse(centre + QPointF(puff.x, puff.y) * radius, puff.r * radius,
+                         puff.r * radius);
+    const QPainterPath outline = mergedOutline(cloud);
+    fillOutlined(painter, outline,
+                 linearShade(centre - QPointF(0, radius), centre + QPointF(0, radius),
+                             QColor(0xfbfcfe), QColor(0xc4ccd8)),
+                 QColor(0x8592a6), 0.9);
+    // Curls inside the cloud where one puff sits on another.
+    for (const auto &puff : {puffs[4], puffs[3]}) {
+        QPainterPath curl;
+        const QPointF at = centre + QPointF(puff.x, puff.y) * radius;
+        curl.arcMoveTo(QRectF(at.x() - puff.r * radius, at.y() - puff.r * radius,
+                              2 * puff.r * radius, 2 * puff.r * radius),
+                       60);
+        curl.arcTo(QRectF(at.x() - puff.r * radius, at.y() - puff.r * radius, 2 * puff.r * radius,
+                          2 * puff.r * radius),
+                   60, 80);
+        strokePath(painter, curl, QColor(0x9aa6b8), 0.7);
+    }
 }
 
 void drawRain(QPainter &painter, const QRectF &area, const QColor &colour)

@@ -26,17 +26,21 @@ void drawAce(QPainter &painter, const CardStyle &style)
     // Over a range of bare peaks a hand reaches out of a cloud and holds a
     // sword straight up; its point passes through a crown hung with olive
     // and palm, and drops of light fall about it.
+    // A far range, paler, behind a near one.
     drawPeaks(painter,
-              {{-2, 156},
-               {12, 138},
-               {26, 152},
-               {38, 134},
-               {52, 150},
-               {64, 142},
-               {74, 152},
-               {90, 130},
-               {102, 146}},
-              QColor(0x98a2b2), 140);
+              {{-2, 140}, {14, 122}, {30, 138}, {46, 120}, {60, 136}, {80, 116}, {102, 134}},
+              QColor(0xbcc4d0), 132);
+    drawPeaks(painter,
+              {{-2, 160},
+               {10, 142},
+               {26, 156},
+               {40, 138},
+               {56, 158},
+               {70, 146},
+               {84, 160},
+               {96, 144},
+               {102, 150}},
+              QColor(0x8c96a6), 146);
     drawGlow(painter, QPointF(50, 56), 56, QColor(0xfff2c0));
 
     const QPointF grip(50, 118);
@@ -46,12 +50,13 @@ void drawAce(QPainter &painter, const CardStyle &style)
     drawOliveSprig(painter, crown + QPointF(-10, 2), crown + QPointF(-24, 40));
     drawPalmFrond(painter, crown + QPointF(10, 2), crown + QPointF(25, 42));
     drawCrown(painter, crown, 24);
-    for (const QPointF &at : {QPointF(22, 20), QPointF(14, 50), QPointF(27, 78), QPointF(78, 16),
-                              QPointF(86, 48), QPointF(73, 82)})
+    for (const QPointF &at : {QPointF(22, 20), QPointF(12, 52), QPointF(14, 88), QPointF(78, 16),
+                              QPointF(88, 50), QPointF(88, 86)})
         drawYod(painter, at, 2.2);
 
-    drawGrippingHand(painter, grip, 0.92, 34);
-    court::drawCloud(painter, QPointF(88, 120), 30, 22);
+    drawGlow(painter, grip + QPointF(14, 0), 26, QColor(0xffffff));
+    drawGrippingHand(painter, grip, 0.92, 30);
+    drawBillowCloud(painter, QPointF(82, 119), 14);
 }
 
 void drawTwo(QPainter &painter, const CardStyle &style)
@@ -64,21 +69,31 @@ void drawTwo(QPainter &painter, const CardStyle &style)
     fillOutlined(painter, crescentPath(QPointF(84, 18), 7, QPointF(-3.2, -1.6), 6.2),
                  QColor(0xf4eec8), QColor(0x8a7a3a), 0.7);
     court::drawSea(painter, 104, 146, -2, 102);
+    // The evening dims the sea.
+    fillOutlined(
+        painter,
+        [] {
+            QPainterPath dusk;
+            dusk.addRect(QRectF(-2, 104, 104, 42));
+            return dusk;
+        }(),
+        QColor(30, 40, 70, 80), Qt::transparent, 0);
     drawRock(painter, QPointF(12, 112), 16, 9);
     drawRock(painter, QPointF(88, 108), 10, 6);
     drawRock(painter, QPointF(74, 118), 14, 7);
     court::drawGround(painter, 144, QColor(0xc4c0b8));
 
-    const Body body = seatedBody(QPointF(50, 126), 1.0);
-    drawStoneBench(painter, QRectF(28, 124, 44, 30));
+    const Body body = seatedBody(QPointF(50, 124), 1.14);
+    drawStoneBench(painter, QRectF(26, 122, 48, 32));
     Look look;
     look.robe = QColor(0xdfe2e8);
+    look.sleeve = QColor(0xc9ced8);
     look.trim = QColor(0x8c96a4);
     look.hair = QColor(0x5a4030);
     look.hairStyle = Hair::Long;
     drawBody(painter, body, look);
 
-    const qreal size = 62;
+    const qreal size = 66;
     const QPointF rightHand = body.map(QPointF(6, -32));
     const QPointF leftHand = body.map(QPointF(-6, -32));
     drawSwordAt(painter, rightHand, size, 30, style);
@@ -99,11 +114,11 @@ void drawThree(QPainter &painter, const CardStyle &style)
     drawStormClouds(painter, 34, QColor(0x7a8492));
     drawRain(painter, QRectF(-2, 26, 104, 144), QColor(60, 75, 95, 150));
 
-    const qreal size = 78;
-    drawSwordAt(painter, QPointF(50, 42), size, 180, style);
-    drawSwordAt(painter, QPointF(8, 50), size, 125, style);
-    drawSwordAt(painter, QPointF(92, 50), size, 235, style);
-    drawHeart(painter, QRectF(22, 62, 56, 50));
+    const qreal size = 80;
+    drawSwordAt(painter, QPointF(50, 56), size, 180, style);
+    drawSwordAt(painter, QPointF(16, 66), size, 130, style);
+    drawSwordAt(painter, QPointF(84, 66), size, 230, style);
+    drawHeart(painter, QRectF(21, 77, 58, 52));
 }
 
 void drawFour(QPainter &painter, const CardStyle &style)
@@ -119,10 +134,10 @@ void drawFour(QPainter &painter, const CardStyle &style)
     drawSwordAt(painter, QPointF(72, 16), size, 180, style);
     drawSwordAt(painter, QPointF(90, 22), size, 180, style);
 
-    const QRectF tomb(8, 110, 84, 44);
+    const QRectF tomb(5, 108, 90, 46);
     drawTomb(painter, tomb);
     drawSwordAt(painter, QPointF(26, tomb.center().y() + 3), size, 90, style);
-    drawEffigy(painter, QPointF(17, 110), 1.0);
+    drawEffigy(painter, QPointF(14, 108), 1.14);
 }
 
 void drawFive(QPainter &painter, const CardStyle &style)
@@ -167,8 +182,8 @@ void drawFive(QPainter &painter, const CardStyle &style)
     drawBackOfHead(painter, near, weeping);
 
     const qreal size = 48;
-    drawSwordAt(painter, QPointF(6, 142), size, 96, style);
-    drawSwordAt(painter, QPointF(90, 164), size, 272, style);
+    drawLyingSword(painter, QPointF(8, 146), size, 100, 0.55, style);
+    drawLyingSword(painter, QPointF(90, 158), size, 252, 0.55, style);
 
     Body victor = standingBody(QPointF(70, 158), 100);
     victor.leftFoot = QPointF(-8, 0);
