@@ -44,7 +44,8 @@ void drawSix(QPainter &painter, const CardStyle &style)
     oarsman.gaze = QPointF(-0.6, 0.2);
     drawBody(painter, ferryman, oarsman);
 
-    // The passengers sit low in the boat; the hull hides them below the waist.
+    // The passengers sit low in the boat, the hull hiding them below the
+    // waist; she is wrapped in her cloak, arms and all.
     painter.save();
     painter.setClipRect(QRectF(-2, -2, 104, gunwale + 6), Qt::IntersectClip);
     Look hooded;
@@ -60,7 +61,6 @@ void drawSix(QPainter &painter, const CardStyle &style)
     child.gaze = QPointF(-0.4, 0.3);
     const Body little = seatedBody(QPointF(63, 120), 0.56);
     drawBody(painter, little, child);
-    drawArm(painter, woman, Side::Right, woman.map(QPointF(20, -22)), hooded);
     painter.restore();
 
     const qreal size = 36;

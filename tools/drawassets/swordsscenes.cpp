@@ -129,10 +129,14 @@ void drawFour(QPainter &painter, const CardStyle &style)
     // stained glass.
     drawChapel(painter, 136);
     drawStainedWindow(painter, QRectF(8, 10, 30, 62));
+    // Three swords hang point down from pegs in the wall.
     const qreal size = 40;
-    drawSwordAt(painter, QPointF(54, 22), size, 180, style);
-    drawSwordAt(painter, QPointF(72, 16), size, 180, style);
-    drawSwordAt(painter, QPointF(90, 22), size, 180, style);
+    for (const QPointF &grip : {QPointF(54, 24), QPointF(72, 18), QPointF(90, 24)}) {
+        const QPointF peg = grip - QPointF(0, 12);
+        strokeLine(painter, peg, grip - QPointF(0, 7), QColor(0x5a4a3a), 0.8);
+        fillCircle(painter, peg, 1.3, QColor(0x4a4038), QColor(0x1a1612), 0.6);
+        drawSwordAt(painter, grip, size, 180, style);
+    }
 
     const QRectF tomb(5, 108, 90, 46);
     drawTomb(painter, tomb);
