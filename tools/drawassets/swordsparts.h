@@ -37,7 +37,8 @@ void drawLyingSword(QPainter &painter, QPointF grip, qreal size, qreal heading, 
                     const CardStyle &style);
 
 // Paints the whole picture with a sky fading from `top` to `bottom`.
-void fillSky(QPainter &painter, const QColor &top, const QColor &bottom, qreal bottomAt = 168);
+void fillSky(QPainter &painter, const QColor &top, const QColor &bottom,
+             qreal bottomAt = kDesignHeight);
 
 // A sky dark from the top down to `light`, where it warms through to a
 // strip of `dawn` colour at the horizon.

@@ -237,27 +237,24 @@ void drawStainedWindow(QPainter &painter, const QRectF &box)
             fillOutlined(painter, pane, panes[i++ % 4], lead, 0.6);
         }
     }
-    // The saint, haloed, and the one kneeling before them.
+    // The saint, haloed, and the one kneeling before them: each a head over
+    // a robe that widens to its foot.
+    const auto glassFigure = [&](QPointF head, qreal headRadius, qreal neck, qreal foot,
+                                 qreal height, const QColor &robe) {
+        QPainterPath body;
+        body.moveTo(head + QPointF(-neck, 2));
+        body.lineTo(head + QPointF(-foot, height));
+        body.lineTo(head + QPointF(foot, height));
+        body.lineTo(head + QPointF(neck, 2));
+        body.closeSubpath();
+        fillOutlined(painter, body, robe, lead, 0.6);
+        fillCircle(painter, head, headRadius, QColor(0xf1d0b0), lead, 0.5);
+    };
     const qreal cx = box.center().x();
     const QPointF saintHead(cx + 2, box.top() + r * 0.8);
     fillCircle(painter, saintHead, 4.2, QColor(0xf2d060), lead, 0.6);
-    fillCircle(painter, saintHead, 2.4, QColor(0xf1d0b0), lead, 0.5);
-    QPainterPath robe;
-    robe.moveTo(saintHead + QPointF(-2.5, 2));
-    robe.lineTo(saintHead + QPointF(-5, 26));
-    robe.lineTo(saintHead + QPointF(5, 26));
-    robe.lineTo(saintHead + QPointF(2.5, 2));
-    robe.closeSubpath();
-    fillOutlined(painter, robe, QColor(0xf4f0e6), lead, 0.6);
-    const QPointF kneelerHead(cx - 5, box.top() + r * 0.8 + 13);
-    fillCircle(painter, kneelerHead, 2.2, QColor(0xf1d0b0), lead, 0.5);
-    QPainterPath kneeler;
-    kneeler.moveTo(kneelerHead + QPointF(-1.5, 2));
-    kneeler.lineTo(kneelerHead + QPointF(-3, 13));
-    kneeler.lineTo(kneelerHead + QPointF(3.5, 13));
-    kneeler.lineTo(kneelerHead + QPointF(2, 2));
-    kneeler.closeSubpath();
-    fillOutlined(painter, kneeler, QColor(0xc83a3a), lead, 0.6);
+    glassFigure(saintHead, 2.4, 2.5, 5, 26, QColor(0xf4f0e6));
+    glassFigure(QPointF(cx - 5, saintHead.y() + 13), 2.2, 1.8, 3.2, 13, QColor(0xc83a3a));
     // The leading that holds the glass in.
     strokeLine(painter, QPointF(box.left() + 6, box.top() + r * 0.55),
                QPointF(box.left() + 6, box.bottom()), lead, 0.6);

@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <iterator>
+
 // The Ace to the Ten of Swords, each in its traditional scene.
 namespace drawassets {
 
@@ -25,8 +27,8 @@ void drawAce(QPainter &painter, const CardStyle &style)
 {
     // Over a range of bare peaks a hand reaches out of a cloud and holds a
     // sword straight up; its point passes through a crown hung with olive
-    // and palm, and drops of light fall about it.
-    // A far range, paler, behind a near one.
+    // and palm, and drops of light fall about it. A far range of peaks,
+    // paler, stands behind a near one.
     drawPeaks(painter,
               {{-2, 140}, {14, 122}, {30, 138}, {46, 120}, {60, 136}, {80, 116}, {102, 134}},
               QColor(0xbcc4d0), 132);
@@ -217,7 +219,7 @@ bool drawSwordsScene(QPainter &painter, int rank, const QRectF &area, const Card
     static const Scene scenes[] = {
         swords::drawAce, swords::drawTwo,   swords::drawThree, swords::drawFour, swords::drawFive,
         swords::drawSix, swords::drawSeven, swords::drawEight, swords::drawNine, swords::drawTen};
-    if (rank < 1 || rank > int(std::size(scenes)) || !scenes[rank - 1])
+    if (rank < 1 || rank > int(std::size(scenes)))
         return false;
     const DesignBox box(painter, area, QSizeF(swords::kDesignWidth, swords::kDesignHeight));
     scenes[rank - 1](painter, style);
