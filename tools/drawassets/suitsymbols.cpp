@@ -97,9 +97,10 @@ void drawPentacle(QPainter &painter, const QRectF &box, const QColor &disc, cons
 }
 
 void drawSword(QPainter &painter, const QRectF &box, const QColor &blade, const QColor &light,
-               const QColor &hilt, const QColor &ink)
+               const QColor &hilt, const QColor &ink, qreal outline)
 {
-    const auto [s, cx, top, line] = squareIn(box);
+    const auto [s, cx, top, sizedLine] = squareIn(box);
+    const qreal line = outline > 0 ? outline : sizedLine;
     const qreal half = 0.075 * s;
     const qreal guardY = top + 0.68 * s;
 

@@ -19,8 +19,10 @@ void drawCup(QPainter &painter, const QRectF &box, const QColor &body, const QCo
              const QColor &ink);
 void drawPentacle(QPainter &painter, const QRectF &box, const QColor &disc, const QColor &light,
                   const QColor &star, const QColor &ink);
+// An outline width of 0 picks one that suits the size; scenes that show a
+// sword beside figures pass the width of the figures' own lines.
 void drawSword(QPainter &painter, const QRectF &box, const QColor &blade, const QColor &light,
-               const QColor &hilt, const QColor &ink);
+               const QColor &hilt, const QColor &ink, qreal outline = 0);
 void drawWand(QPainter &painter, const QRectF &box, const QColor &wood, const QColor &light,
               const QColor &leaf, const QColor &ink);
 
