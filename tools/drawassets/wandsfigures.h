@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPointF>
+
+class QPainter;
+
+namespace drawassets {
+struct Body;
+struct Look;
+} // namespace drawassets
+
+// Figures and parts of figures that only the Wands scenes need, in the style
+// of person.h: flat-shaded shapes with dark outlines.
+namespace drawassets::wands {
+
+// A bare forearm reaching out of a cloud on the viewer's right, its fist
+// closed round an upright wand at `grip`. `size` is the height of the fist.
+// The wand goes first; this draws the arm, the cloud over its root and then
+// the fingers over the wand.
+void drawHandFromCloud(QPainter &painter, QPointF grip, qreal size, QPointF cloudCentre,
+                       qreal cloudWidth, qreal cloudHeight);
+
+// A standing figure seen from behind: the cloak falls over the back from
+// the shoulders and the head shows only its hair. The arms are left to the
+// caller, as with drawBody.
+void drawFigureFromBehind(QPainter &painter, const Body &body, const Look &look);
+
+} // namespace drawassets::wands
