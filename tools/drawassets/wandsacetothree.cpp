@@ -198,7 +198,7 @@ void drawThree(QPainter &painter, const CardStyle &style)
     strokePath(painter, grass, QColor(0x6a9a3a), 2.4);
 
     const qreal wand = 112;
-    drawStaff(painter, QPointF(12, 150), QPointF(11, 150 - wand), kWandThickness, style);
+    drawStaff(painter, QPointF(14, 150), QPointF(13.5, 150 - wand), kWandThickness, style);
     drawStaff(painter, QPointF(34, 146), QPointF(35, 146 - wand), kWandThickness, style);
 
     Body body = standingBody(QPointF(64, 158), 90);

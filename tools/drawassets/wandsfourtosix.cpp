@@ -143,8 +143,8 @@ void drawFive(QPainter &painter, const CardStyle &style)
          QColor(0xe8c040),
          QColor(0x7a5a2a),
          QColor(0x2a1a10),
-         {84, 76},
-         {85, 62},
+         {82, 76},
+         {83, 62},
          -4},
         {{52, 130},
          58,
@@ -208,7 +208,7 @@ void drawSix(QPainter &painter, const CardStyle &style)
         {{21, 98}, QColor(0xe8c040), QColor(0x2a1a10), 0.4, {28, 93}, {31, 0}},
         {{35, 93}, QColor(0xd86a2a), QColor(0x9a6a34), 0.3, {42, 88}, {43, 0}},
         {{74, 104}, QColor(0x4a9a4a), QColor(0xd8a040), -0.3, {82, 97}, {64, 0}},
-        {{88, 108}, QColor(0x8a4aa8), QColor(0x3a2414), -0.5, {95, 102}, {82, 0}},
+        {{88, 108}, QColor(0x8a4aa8), QColor(0x3a2414), -0.5, {93, 102}, {80, 0}},
     };
     // All of them first, then their wands and arms, so that no one's body
     // hides the hand of the one beside him.
