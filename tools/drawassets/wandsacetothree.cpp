@@ -80,14 +80,14 @@ void drawAce(QPainter &painter, const CardStyle &style)
     court::drawTree(painter, QPointF(10, 154), 22, 0, QColor(0x5a8a3a));
 
     drawStaff(painter, QPointF(47, 146), QPointF(54, 10), 9, style);
-    drawHandFromCloud(painter, QPointF(50, 84), 20, QPointF(84, 88), 34, 20);
+    drawHandFromCloud(painter, QPointF(50, 84), 20, QPointF(81, 90), 36, 24);
 
     // Loose leaves falling from the living wood.
     const struct
     {
         QPointF at;
         qreal angle;
-    } falling[] = {{{22, 30}, 110}, {{30, 62}, 70},  {{16, 92}, 130},
+    } falling[] = {{{22, 30}, 110}, {{30, 62}, 70},  {{12, 70}, 130},
                    {{76, 28}, 60},  {{84, 56}, 120}, {{72, 72}, 95}};
     for (const auto &leaf : falling)
         fillOutlined(painter, leafPath(leaf.at, 9, 2.8, leaf.angle), style.symbolAccent,
@@ -160,6 +160,11 @@ void drawThree(QPainter &painter, const CardStyle &style)
     // From the top of a cliff a man, his back to us, watches his ships come
     // in across a golden bay, one hand on one of three wands planted by him.
     constexpr qreal kHorizon = 84;
+    // The sun low over the far hills.
+    const QPointF sun(50, 66);
+    drawGlow(painter, sun, 30, QColor(0xffd060));
+    fillCircle(painter, sun, 8, radialShade(sun, 8, QColor(0xfff6c0), QColor(0xf5b830)),
+               QColor(0xb07010), 0.8);
     QPainterPath peaks;
     peaks.moveTo(-2, kHorizon);
     peaks.lineTo(-2, 74);

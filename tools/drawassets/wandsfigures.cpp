@@ -26,7 +26,7 @@ void drawHandFromCloud(QPainter &painter, QPointF grip, qreal size, QPointF clou
     const qreal line = outlineWidthAt(unit);
     const auto toCard = [&](QPointF local) { return grip + local * unit; };
 
-    drawGlow(painter, grip + QPointF(size * 0.3, 0), size * 1.6, QColor(0xfff2c0));
+    drawGlow(painter, grip + QPointF(size * 0.3, 0), size * 1.5, QColor(0xffd35a));
 
     QPainterPath forearm;
     forearm.moveTo(toCard(QPointF(8, 2)));

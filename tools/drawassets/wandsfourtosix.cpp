@@ -73,25 +73,25 @@ void drawFour(QPainter &painter, const CardStyle &style)
 namespace {
 
 // One of the youths at play-fight in the Five: where he stands, how he is
-// dressed, where his two hands hold his wand on the card, and where the
-// wand's head points.
+// dressed, where his two hands hold his wand on the card (the wand runs on
+// from the lower through the higher) and how much of it is left below them.
 struct Sparrer
 {
     QPointF feet;
     qreal height;
     qreal gaze; // -1 looks to the viewer's left, 1 to the right
+    qreal lean;
     QColor tunic;
     QColor hose;
     QColor hair;
     QPointF lowHand;
     QPointF highHand;
-    qreal lean;
+    qreal below;
 };
 
 void drawSparrer(QPainter &painter, const Sparrer &youth, const CardStyle &style)
 {
     constexpr qreal kWand = 84;
-    constexpr qreal kBelowHands = 0.14;
     const qreal facing = youth.gaze < 0 ? -1 : 1;
     Body body = standingBody(youth.feet, youth.height);
     body.leftFoot = QPointF(-9 + 2 * facing, 0);
@@ -108,7 +108,7 @@ void drawSparrer(QPainter &painter, const Sparrer &youth, const CardStyle &style
 
     const QPointF along = youth.highHand - youth.lowHand;
     const QPointF unit = along / std::hypot(along.x(), along.y());
-    const QPointF foot = youth.lowHand - unit * kWand * kBelowHands;
+    const QPointF foot = youth.lowHand - unit * kWand * youth.below;
     drawStaff(painter, foot, foot + unit * kWand, kWandThickness, style);
     // Each hand takes the grip on its own side, so the arms never cross.
     const bool highOnLeft = youth.highHand.x() < youth.lowHand.x();
@@ -121,60 +121,26 @@ void drawSparrer(QPainter &painter, const Sparrer &youth, const CardStyle &style
 void drawFive(QPainter &painter, const CardStyle &style)
 {
     // Five youths, each in his own colours, swing their wands at one
-    // another on rough ground: a mock battle more than a real one.
+    // another on rough ground: a mock battle more than a real one. The
+    // two in front cross theirs below the faces of the three behind.
     drawSky(painter, QColor(0xe4eef8), QColor(0xbfd6ee));
     court::drawHills(painter, 118, 8, 3.1, QColor(0xb4c890));
     court::drawGround(painter, 124, QColor(0xb8a070));
 
+    // clang-format off
     const Sparrer youths[] = {
-        // The three further back, smaller.
-        {{18, 122},
-         56,
-         0.7,
-         QColor(0x3a7ac8),
-         QColor(0x2a3a5a),
-         QColor(0x6a3a1a),
-         {24, 78},
-         {29, 64},
-         4},
-        {{80, 120},
-         56,
-         -0.7,
-         QColor(0xe8c040),
-         QColor(0x7a5a2a),
-         QColor(0x2a1a10),
-         {82, 76},
-         {83, 62},
-         -4},
-        {{52, 130},
-         58,
-         -0.3,
-         QColor(0x4a9a4a),
-         QColor(0x3a4a2a),
-         QColor(0xd8a040),
-         {46, 84},
-         {40, 72},
-         0},
-        // The two in front.
-        {{22, 164},
-         72,
-         0.6,
-         QColor(0xc0402a),
-         QColor(0x5a2a1a),
-         QColor(0x9a6a34),
-         {30, 114},
-         {41, 106},
-         6},
-        {{78, 164},
-         72,
-         -0.6,
-         QColor(0x8a4aa8),
-         QColor(0x3a2a4a),
-         QColor(0x3a2414),
-         {70, 118},
-         {59, 109},
-         -4},
+        {{18, 122}, 56, 0.7, 4, QColor(0x3a7ac8), QColor(0x2a3a5a), QColor(0x6a3a1a),
+         {26, 79}, {31, 65}, 0.14},
+        {{80, 120}, 56, -0.7, -4, QColor(0xe8c040), QColor(0x7a5a2a), QColor(0x2a1a10),
+         {87, 84}, {87, 71}, 0.14},
+        {{52, 130}, 58, -0.3, 0, QColor(0x4a9a4a), QColor(0x3a4a2a), QColor(0xd8a040),
+         {46, 84}, {40, 72}, 0.14},
+        {{22, 164}, 72, 0.6, 6, QColor(0xc0402a), QColor(0x5a2a1a), QColor(0x9a6a34),
+         {30, 114}, {41, 106}, 0.32},
+        {{78, 164}, 72, -0.6, -4, QColor(0x8a4aa8), QColor(0x3a2a4a), QColor(0x3a2414),
+         {70, 118}, {59, 109}, 0.32},
     };
+    // clang-format on
     for (const Sparrer &youth : youths)
         drawSparrer(painter, youth, style);
 }
@@ -208,7 +174,7 @@ void drawSix(QPainter &painter, const CardStyle &style)
         {{21, 98}, QColor(0xe8c040), QColor(0x2a1a10), 0.4, {28, 93}, {31, 0}},
         {{35, 93}, QColor(0xd86a2a), QColor(0x9a6a34), 0.3, {42, 88}, {43, 0}},
         {{74, 104}, QColor(0x4a9a4a), QColor(0xd8a040), -0.3, {82, 97}, {64, 0}},
-        {{88, 108}, QColor(0x8a4aa8), QColor(0x3a2414), -0.5, {93, 102}, {80, 0}},
+        {{86, 110}, QColor(0x8a4aa8), QColor(0x3a2414), -0.5, {93.5, 104}, {80, 0}},
     };
     // All of them first, then their wands and arms, so that no one's body
     // hides the hand of the one beside him.

@@ -35,7 +35,7 @@ void drawSeven(QPainter &painter, const CardStyle &style)
     // The six come up from below the brow, where those who wield them are
     // hidden, slanting in at him.
     const qreal wand = 110;
-    const QPointF tops[] = {{19, 94}, {28.5, 84}, {38, 92}, {47.5, 80}, {56.5, 88}, {65, 80}};
+    const QPointF tops[] = {{20.5, 94}, {29.5, 84}, {38, 92}, {47.5, 80}, {56.5, 88}, {65, 80}};
     const qreal leans[] = {16, 14, 12, 9, 6, 3};
     painter.save();
     QPainterPath above;
@@ -168,7 +168,7 @@ void drawTen(QPainter &painter, const CardStyle &style)
     // among them, a man trudges the last stretch towards the town.
     court::drawHills(painter, 112, 8, 2.6, QColor(0xc4c890));
     court::drawTown(painter, QPointF(84, 110), 26, QColor(0xe0d4c0));
-    court::drawTree(painter, QPointF(62, 114), 14, 0, QColor(0x6a9a44));
+    court::drawTree(painter, QPointF(6, 116), 14, 0, QColor(0x6a9a44));
     court::drawFurrows(painter, 116, 140, -2, 102, QColor(0xc8b46e));
     court::drawGround(painter, 140, QColor(0x9ab86a));
 
