@@ -155,9 +155,8 @@ void drawSix(QPainter &painter, const CardStyle &style)
     court::drawGround(painter, 142, QColor(0xa8c47c));
 
     const qreal wand = 84;
-    // The crowd walks on the far side of the horse, which hides them below
-    // the shoulders. Each holds up a wand; those behind the victor lean
-    // theirs out over him.
+    // The crowd walks beside and behind the horse, each holding up a wand
+    // by its foot; the two behind the victor lean theirs out over him.
     Look crowd;
     crowd.trim = QColor(0xe8bf3a);
     crowd.garment = Garment::Tunic;

@@ -14,7 +14,7 @@ namespace drawassets::wands {
 // another light than the suit's warm ground.
 void drawSky(QPainter &painter, const QColor &top, const QColor &bottom);
 
-// A castle standing on `base`: a keep between two round towers with pointed
+// A castle standing on `base`: a keep between two towers with pointed
 // roofs, `width` across.
 void drawCastle(QPainter &painter, QPointF base, qreal width, const QColor &stone);
 

@@ -2,7 +2,6 @@
 
 #include "cardstyle.h"
 #include "courtscenery.h"
-#include "headwear.h"
 #include "painthelpers.h"
 #include "person.h"
 #include "shapes.h"
@@ -164,7 +163,7 @@ void drawNine(QPainter &painter, const CardStyle &style)
 }
 void drawTen(QPainter &painter, const CardStyle &style)
 {
-    // Bent double under ten wands gathered in his arms, his face buried
+    // Bent double under ten wands gathered in his arms, his head bowed
     // among them, a man trudges the last stretch towards the town.
     court::drawHills(painter, 112, 8, 2.6, QColor(0xc4c890));
     court::drawTown(painter, QPointF(84, 110), 26, QColor(0xe0d4c0));
@@ -196,8 +195,10 @@ void drawTen(QPainter &painter, const CardStyle &style)
         const QPointF foot = clutch - up * (wand * 0.38 - shift);
         drawStaff(painter, foot, foot + up * wand, kWandThickness, style, kLeaves);
     }
-    drawArm(painter, body, Side::Left, clutch + body.map(QPointF(-4, 6)) - body.origin, look);
-    drawArm(painter, body, Side::Right, clutch + body.map(QPointF(2, -6)) - body.origin, look);
+    // Both arms wrap round the bundle, one hand above the other.
+    const auto nearClutch = [&](QPointF offset) { return clutch + body.map(offset) - body.origin; };
+    drawArm(painter, body, Side::Left, nearClutch(QPointF(-2, 12)), look);
+    drawArm(painter, body, Side::Right, nearClutch(QPointF(3, -4)), look);
 }
 
 } // namespace drawassets::wands
