@@ -15,7 +15,21 @@ namespace {
 const QColor kSkinInk(0x6a4022);
 const QColor kCloudInk(0x8592a6);
 
+const QColor kGoldTrim(0xe8bf3a);
+
 } // namespace
+
+Look tunicLook(const QColor &tunic, const QColor &hose, const QColor &hair, QPointF gaze)
+{
+    Look look;
+    look.robe = tunic;
+    look.trim = kGoldTrim;
+    look.garment = Garment::Tunic;
+    look.legs = hose;
+    look.hair = hair;
+    look.gaze = gaze;
+    return look;
+}
 
 void drawHandFromCloud(QPainter &painter, QPointF grip, qreal size, QPointF cloudCentre,
                        qreal cloudWidth, qreal cloudHeight)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 
 class QPainter;
@@ -12,6 +13,10 @@ struct Look;
 // Figures and parts of figures that only the Wands scenes need, in the style
 // of person.h: flat-shaded shapes with dark outlines.
 namespace drawassets::wands {
+
+// A man in a belted tunic and hose, gold at the collar, belt and hem: the
+// working dress of most figures on these cards.
+Look tunicLook(const QColor &tunic, const QColor &hose, const QColor &hair, QPointF gaze);
 
 // A bare forearm reaching out of a cloud on the viewer's right, its fist
 // closed round an upright wand at `grip`. `size` is the height of the fist.

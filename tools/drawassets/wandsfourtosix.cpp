@@ -157,9 +157,6 @@ void drawSix(QPainter &painter, const CardStyle &style)
     const qreal wand = 84;
     // The crowd walks beside and behind the horse, each holding up a wand
     // by its foot; the two behind the victor lean theirs out over him.
-    Look crowd;
-    crowd.trim = QColor(0xe8bf3a);
-    crowd.garment = Garment::Tunic;
     const struct
     {
         QPointF head;
@@ -179,10 +176,8 @@ void drawSix(QPainter &painter, const CardStyle &style)
     // hides the hand of the one beside him.
     std::vector<std::pair<Body, Look>> people;
     for (const auto &walker : walkers) {
-        Look look = crowd;
-        look.robe = walker.robe;
-        look.hair = walker.hair;
-        look.gaze = QPointF(walker.gaze, -0.3);
+        const Look look = tunicLook(walker.robe, walker.robe.darker(130), walker.hair,
+                                    QPointF(walker.gaze, -0.3));
         people.emplace_back(standingBody(walker.head + QPointF(0, 50), 56), look);
         drawBody(painter, people.back().first, look);
     }

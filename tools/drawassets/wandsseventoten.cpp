@@ -52,13 +52,8 @@ void drawSeven(QPainter &painter, const CardStyle &style)
     Body body = standingBody(QPointF(82, 127), 96);
     body.leftFoot = QPointF(-12, 1);
     body.rightFoot = QPointF(9, -1);
-    Look look;
-    look.robe = QColor(0x3a8a4a);
-    look.trim = QColor(0xe8bf3a);
-    look.garment = Garment::Tunic;
-    look.legs = QColor(0xd8c8a0);
-    look.hair = QColor(0x8a5a2a);
-    look.gaze = QPointF(-0.8, 0.4);
+    const Look look =
+        tunicLook(QColor(0x3a8a4a), QColor(0xd8c8a0), QColor(0x8a5a2a), QPointF(-0.8, 0.4));
     drawBody(painter, body, look);
     // He holds his wand slantwise across his body in both hands, ready to
     // strike down at the others.
@@ -143,14 +138,8 @@ void drawNine(QPainter &painter, const CardStyle &style)
     Body body = standingBody(QPointF(80, 164), 86);
     body.leftFoot = QPointF(-8, 0);
     body.rightFoot = QPointF(7, 0);
-    Look look;
-    look.robe = QColor(0xc0502a);
-    look.trim = QColor(0xe8bf3a);
-    look.garment = Garment::Tunic;
-    look.legs = QColor(0x6a4a3a);
-    look.hair = QColor(0x4a3020);
+    Look look = tunicLook(QColor(0xc0502a), QColor(0x6a4a3a), QColor(0x4a3020), QPointF(-0.9, 0));
     look.beard = true;
-    look.gaze = QPointF(-0.9, 0);
     drawBody(painter, body, look);
     drawHeadBandage(painter, body);
     const QPointF high = body.map(QPointF(13, -74));
@@ -174,13 +163,8 @@ void drawTen(QPainter &painter, const CardStyle &style)
     // Walking to the right, his body leaning well forward from the hips.
     constexpr qreal kLean = 24;
     const Body body = bentBody(QPointF(27, 126), 0.92, kLean, QPointF(13, 162), QPointF(41, 161));
-    Look look;
-    look.robe = QColor(0xc0502a);
-    look.trim = QColor(0xe8bf3a);
-    look.garment = Garment::Tunic;
-    look.legs = QColor(0x5a4a3a);
-    look.hair = QColor(0x6a4a2a);
-    look.gaze = QPointF(0.6, 1);
+    const Look look =
+        tunicLook(QColor(0xc0502a), QColor(0x5a4a3a), QColor(0x6a4a2a), QPointF(0.6, 1));
     drawBody(painter, body, look);
 
     // The bundle leans forward with him and fans out above his head; every
