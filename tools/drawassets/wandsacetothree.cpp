@@ -186,21 +186,15 @@ void drawThree(QPainter &painter, const CardStyle &style)
     court::drawShip(painter, QPointF(46, 92), 5.5);
     court::drawShip(painter, QPointF(24, 124), 9);
 
-    QPainterPath cliff;
-    cliff.moveTo(-2, 170);
-    cliff.lineTo(-2, 146);
-    cliff.cubicTo(20, 140, 40, 136, 60, 137);
-    cliff.cubicTo(80, 138, 94, 140, 102, 142);
-    cliff.lineTo(102, 170);
-    cliff.closeSubpath();
-    fillOutlined(painter, cliff,
+    QPainterPath brow;
+    brow.moveTo(-2, 146);
+    brow.cubicTo(20, 140, 40, 136, 60, 137);
+    brow.cubicTo(80, 138, 94, 140, 102, 142);
+    fillOutlined(painter, landBelow(brow),
                  linearShade(QPointF(0, 136), QPointF(0, 170), QColor(0xa08a5a), QColor(0x6a5434)),
                  QColor(0x3a2a14), 1);
-    QPainterPath grass;
-    grass.moveTo(-2, 146);
-    grass.cubicTo(20, 140, 40, 136, 60, 137);
-    grass.cubicTo(80, 138, 94, 140, 102, 142);
-    strokePath(painter, grass, QColor(0x6a9a3a), 2.4);
+    // Grass along the top of the cliff.
+    strokePath(painter, brow, QColor(0x6a9a3a), 2.4);
 
     const qreal wand = 112;
     drawStaff(painter, QPointF(14, 150), QPointF(13.5, 150 - wand), kWandThickness, style);

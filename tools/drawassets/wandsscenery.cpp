@@ -35,6 +35,15 @@ void drawSky(QPainter &painter, const QColor &top, const QColor &bottom)
                  Qt::transparent, 0);
 }
 
+QPainterPath landBelow(const QPainterPath &skyline)
+{
+    QPainterPath land = skyline;
+    land.lineTo(102, 170);
+    land.lineTo(-2, 170);
+    land.closeSubpath();
+    return land;
+}
+
 void drawCastle(QPainter &painter, QPointF base, qreal width, const QColor &stone)
 {
     const QColor ink = stone.darker(230);

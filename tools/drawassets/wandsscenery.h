@@ -4,6 +4,7 @@
 #include <QPointF>
 
 class QPainter;
+class QPainterPath;
 
 // Scenery that only the Wands scenes need, in the units of the 100 x 168
 // design box; the court cards' sea, hills, towns and trees are in
@@ -13,6 +14,10 @@ namespace drawassets::wands {
 // A sky of the scene's own over the whole picture, for scenes that want
 // another light than the suit's warm ground.
 void drawSky(QPainter &painter, const QColor &top, const QColor &bottom);
+
+// The land below a skyline drawn from the left edge of the picture to the
+// right one: the skyline closed along the foot of the picture.
+QPainterPath landBelow(const QPainterPath &skyline);
 
 // A castle standing on `base`: a keep between two towers with pointed
 // roofs, `width` across.

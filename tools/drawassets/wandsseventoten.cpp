@@ -23,13 +23,11 @@ void drawSeven(QPainter &painter, const CardStyle &style)
     drawSky(painter, QColor(0xbcd6f0), QColor(0xe8f0f6));
     court::drawHills(painter, 132, 10, 4.2, QColor(0xb0c4d8));
 
-    QPainterPath hill;
-    hill.moveTo(-2, 170);
-    hill.lineTo(-2, 148);
-    hill.cubicTo(20, 144, 48, 134, 68, 130);
-    hill.cubicTo(82, 126, 94, 125, 102, 125);
-    hill.lineTo(102, 170);
-    hill.closeSubpath();
+    QPainterPath brow;
+    brow.moveTo(-2, 148);
+    brow.cubicTo(20, 144, 48, 134, 68, 130);
+    brow.cubicTo(82, 126, 94, 125, 102, 125);
+    const QPainterPath hill = landBelow(brow);
 
     // The six come up from below the brow, where those who wield them are
     // hidden, slanting in at him.
@@ -116,10 +114,7 @@ void drawNine(QPainter &painter, const CardStyle &style)
     QPainterPath bank;
     bank.moveTo(-2, 112);
     bank.cubicTo(30, 104, 60, 104, 102, 110);
-    bank.lineTo(102, 170);
-    bank.lineTo(-2, 170);
-    bank.closeSubpath();
-    fillOutlined(painter, bank,
+    fillOutlined(painter, landBelow(bank),
                  linearShade(QPointF(0, 104), QPointF(0, 170), QColor(0x9cb870), QColor(0x6a8a48)),
                  QColor(0x3a5a24), 1);
 
