@@ -13,29 +13,37 @@ namespace pictures {
 
 namespace {
 
-// A pipe or a device in a picture's place would block the read, and a
-// folder means nothing.
-bool isRegularFile(const QString &path)
+// Whether a picture file may be read at all: a pipe or a device in its
+// place would block the read, and a folder means nothing.
+bool mayRead(const QString &path)
 {
-    return QFileInfo(path).isFile();
+    if (QFileInfo(path).isFile())
+        return true;
+    qCWarning(lcPictures).noquote() << path << "is not a regular file; not read";
+    return false;
 }
 
+QImage read(QImageReader &reader)
+{
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        qCWarning(lcPictures).noquote()
+            << "cannot read the picture" << reader.fileName() << "-" << reader.errorString();
+    return picture;
+}
+
+// The ordinary picture, which should be there: whatever keeps it from
+// being shown is worth a warning.
 QImage readOrdinary(const QString &path)
 {
     if (!QFileInfo::exists(path)) {
         qCWarning(lcPictures).noquote() << "no picture at" << path;
         return {};
     }
-    if (!isRegularFile(path)) {
-        qCWarning(lcPictures).noquote() << path << "is not a regular file; not read";
+    if (!mayRead(path))
         return {};
-    }
     QImageReader reader(path);
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        qCWarning(lcPictures).noquote() << "cannot read the picture" << path << "-"
-                                        << reader.errorString();
-    return picture;
+    return read(reader);
 }
 
 // The large picture beside `path`, read only when it can be the ordinary one
@@ -43,24 +51,16 @@ QImage readOrdinary(const QString &path)
 QImage readLarge(const QString &path, const QImage &ordinary)
 {
     const QString large = largepictures::fileName(path);
-    if (ordinary.isNull() || !QFileInfo::exists(large))
+    if (ordinary.isNull() || !QFileInfo::exists(large) || !mayRead(large))
         return {};
-    if (!isRegularFile(large)) {
-        qCWarning(lcPictures).noquote() << large << "is not a regular file; not read";
-        return {};
-    }
     QImageReader reader(large);
     const QSize size = reader.size();
     if (size.isValid() && !largepictures::hasLargeSize(ordinary.size(), size)) {
-        qCInfo(lcPictures).noquote() << large << "is not twice the size of" << path
-                                     << "- showing" << path;
+        qCInfo(lcPictures).noquote()
+            << large << "is not twice the size of" << path << "- showing" << path;
         return {};
     }
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        qCWarning(lcPictures).noquote()
-            << "cannot read the picture" << large << "-" << reader.errorString();
-    return picture;
+    return read(reader);
 }
 
 } // namespace
@@ -119,7 +119,8 @@ void showCoin(QLabel *box, const QPixmap &picture)
         return;
     }
     const qreal ratio = box->devicePixelRatioF();
-    QPixmap fitted = picture.scaled(kCoinSize * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap fitted =
+        picture.scaled(kCoinSize * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     fitted.setDevicePixelRatio(ratio);
     box->setPixmap(fitted);
 }
