@@ -14,6 +14,3 @@ Q_DECLARE_LOGGING_CATEGORY(lcBrowser)  // "vorlin.browser"
 // Notes only: which double-clicks the link labels received, and how they
 // took them.
 Q_DECLARE_LOGGING_CATEGORY(lcLinks) // "vorlin.links"
-// Notes only: which double-clicks the link labels received, and how they
-// took them.
-Q_DECLARE_LOGGING_CATEGORY(lcLinks) // "vorlin.links"
