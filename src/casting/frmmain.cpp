@@ -161,7 +161,8 @@ void FrmMain::buildMenus()
 void FrmMain::resetToDesign()
 {
     for (int coin = 0; coin < kCoinsPerToss; ++coin) {
-        pictures::show(picCoin[coin], pictures::builtInCoin(picCoin[coin]->devicePixelRatioF()));
+        pictures::showCoin(picCoin[coin],
+                           pictures::builtInCoin(picCoin[coin]->devicePixelRatioF()));
         picCoin[coin]->setAccessibleName(QStringLiteral("Coin %1, not tossed yet").arg(coin + 1));
     }
     for (QLabel *row : m_lineLabels)
@@ -218,8 +219,8 @@ void FrmMain::cmdToss_Click()
 void FrmMain::showCoin(int coin, bool heads)
 {
     // A missing or unreadable face leaves the coin as it was.
-    pictures::show(picCoin[coin], pictures::fromFile(coinFile(m_services.programFolder, heads),
-                                                     picCoin[coin]->devicePixelRatioF()));
+    pictures::showCoin(picCoin[coin], pictures::fromFile(coinFile(m_services.programFolder, heads),
+                                                         picCoin[coin]->devicePixelRatioF()));
     picCoin[coin]->setAccessibleName(
         QStringLiteral("Coin %1: %2")
             .arg(coin + 1)
