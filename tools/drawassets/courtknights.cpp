@@ -145,8 +145,8 @@ void knightOfSwords(QPainter &painter, const CardStyle &style)
     drawBird(painter, QPointF(16, 20), 9, QColor(0x4a5360));
     drawBird(painter, QPointF(30, 14), 7, QColor(0x4a5360));
     drawHills(painter, 112, 12, 1.8, QColor(0xc0c6cf));
-    drawTree(painter, QPointF(78, 124), 28, 0.7, QColor(0x6a7a6a));
-    drawTree(painter, QPointF(64, 121), 18, 0.7, QColor(0x7a8a78));
+    drawTree(painter, QPointF(72, 124), 28, 0.7, QColor(0x6a7a6a));
+    drawTree(painter, QPointF(59, 121), 18, 0.7, QColor(0x7a8a78));
     drawGround(painter, 146, style.panelBottom.darker(112));
 
     const Horse horse =
@@ -158,7 +158,7 @@ void knightOfSwords(QPainter &painter, const CardStyle &style)
     look.features.brows = Brows::Frowning;
     look.features.nose = Nose::Hooked;
     look.features.mouth = Mouth::Open;
-    const Body body = seatRider(painter, horse, -12, look, style, 0.9);
+    const Body body = seatRider(painter, horse, -12, look, style, 0.9, 0.94);
     holdReins(painter, body, horse, look);
     const QPointF swordHand = body.map(QPointF(-14, -58));
     drawHeldSymbol(painter, Suit::Swords, swordHand, 48, -24, style, figureLine(body));

@@ -46,18 +46,29 @@ void drawSnowPeaks(QPainter &painter, QPointF summit)
     fillOutlined(painter, peak, snow, QColor(0x42507a), 1);
 }
 
-// The lantern hangs by its ring from the fingers of a hand at `hand`: the
-// ring, a short hook, a roof, glass panes with a six-pointed star shining
-// inside and a base. Draw the arm afterwards, so the hand closes over the ring.
+// The ring the lantern hangs by, closed in a fist at `hand`: only the part
+// below the fingers shows, in front of the sleeve, with the hook under it.
+// Drawn after the arm.
+void drawLanternRing(QPainter &painter, QPointF hand)
+{
+    const QColor ring(0xc8c8d0);
+    const QRectF loop(hand + QPointF(-2.8, 0.6), QSizeF(5.6, 5.6));
+    QPainterPath below;
+    below.arcMoveTo(loop, 150);
+    below.arcTo(loop, 150, 240);
+    strokePath(painter, below, kIronInk, 2.2);
+    strokePath(painter, below, ring, 1.1);
+    strokeOutlinedLine(painter, hand + QPointF(0, 6.2), hand + QPointF(0, 8.2), ring, kIronInk, 1,
+                       0.5);
+}
+
+// The lantern hanging under a hand at `hand`: a roof, glass panes with a
+// six-pointed star shining inside and a base. The arm and then the ring go
+// on afterwards.
 void drawLantern(QPainter &painter, QPointF hand)
 {
     const QPointF star = hand + QPointF(0, 19);
     drawGlow(painter, star, 30, QColor(0xffe070));
-    const QColor ring(0xc8c8d0);
-    fillCircle(painter, hand + QPointF(0, 3.4), 2.8, Qt::NoBrush, kIronInk, 2.2);
-    fillCircle(painter, hand + QPointF(0, 3.4), 2.8, Qt::NoBrush, ring, 1.1);
-    strokeOutlinedLine(painter, hand + QPointF(0, 6.2), hand + QPointF(0, 8.2), ring, kIronInk, 1,
-                       0.5);
     QPainterPath roof;
     roof.moveTo(hand + QPointF(-8, 13));
     roof.lineTo(hand + QPointF(8, 13));
@@ -134,6 +145,7 @@ void drawHermit(QPainter &painter)
     const QPointF lanternHand = body.map(QPointF(-38, -86));
     drawLantern(painter, lanternHand);
     drawArm(painter, body, Side::Left, lanternHand, look);
+    drawLanternRing(painter, lanternHand);
     drawArm(painter, body, Side::Right, staffHand, look);
 }
 
