@@ -4,8 +4,10 @@
 # building its Debian package needs.
 set -euo pipefail
 
+# fonts-monapo has the characters of the hexagrams' Chinese names; the
+# program shows them and the tests check that they can be shown.
 packages=(ca-certificates cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins
-          fonts-dejavu-core fonts-dejavu-extra)
+          fonts-dejavu-core fonts-dejavu-extra fonts-monapo)
 if [ "${1:-}" = test ]; then
     # End-to-end tests: a private X server, a window manager, and tools that
     # drive and read the program (ImageMagick's import takes screenshots);

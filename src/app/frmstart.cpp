@@ -1,16 +1,17 @@
 #include "frmstart.h"
 
-#include "casting/linedisplay.h"
 #include "links/frmabout.h"
 #include "links/menus.h"
 #include "links/updatereminder.h"
 #include "links/weblinks.h"
 #include "namefilter.h"
+#include "platform/trimblanks.h"
 #include "widgets/controls.h"
 #include "widgets/designedcolours.h"
 #include "widgets/fonts.h"
 #include "widgets/linklabel.h"
 #include "widgets/pictures.h"
+#include "widgets/programtitle.h"
 #include "widgets/twips.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ FrmStart::FrmStart(platform::Services &services, OpenForms &openForms, StartHost
     : FormWindow(openForms), m_services(services), m_host(host)
 {
     setObjectName(QStringLiteral("frmStart"));
-    setWindowTitle(QStringLiteral("Vorlin v1.15"));
+    setWindowTitle(programTitle());
     setFont(fonts::verdana(9.75));
     buildControls();
     buildMenus();
@@ -97,9 +98,7 @@ void FrmStart::buildControls()
 
     QFrame *brandFrame =
         controls::frame(client, "fraFullBrand", {-22, 3550, 7425, 855}, designed::kWhite);
-    m_brand = promotion::createBrandLabels(brandFrame, 120, 165, 7185, 615);
-    connect(m_brand.fullBrand, &LinkLabel::clicked, this, [this] { openPage(page::FullyBranded); });
-    connect(m_brand.coBrand, &LinkLabel::clicked, this, [this] { openPage(page::CoBrand); });
+    m_brand = promotion::createBrandLabels(brandFrame, 120, 165, 7185, 615, m_services.browser);
 
     setTabOrder(txtName, txtQuestion);
     setTabOrder(txtQuestion, proceed);
@@ -123,13 +122,8 @@ void FrmStart::buildMenus()
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &FrmStart::mnuExit_Click);
 
-    menus::addHelpAndDonate(menuBar(), {[this](const char *key) { openPage(key); },
-                                        [this] { FrmAbout::showModal(m_services, this); }});
-}
-
-void FrmStart::openPage(const char *pageKey)
-{
-    OpenWebPage(m_services.browser, QLatin1String(pageKey));
+    menus::addHelpAndDonate(
+        menuBar(), {m_services.browser, [this] { FrmAbout::showModal(m_services, this); }});
 }
 
 void FrmStart::resetToDesign()

@@ -51,7 +51,6 @@ private:
     QString acceptedNameCharacters(const QString &typed);
     bool filterKeyPress(QKeyEvent *key);
     bool filterInputMethod(QInputMethodEvent *input);
-    void openPage(const char *pageKey);
 
     platform::Services &m_services;
     StartHost &m_host;

@@ -15,6 +15,7 @@
 #include "widgets/linklabel.h"
 #include "widgets/notes.h"
 #include "widgets/pictures.h"
+#include "widgets/programtitle.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -41,7 +42,7 @@ FrmMain::FrmMain(platform::Services &services, OpenForms &openForms, ReadingCard
     : FormWindow(openForms), m_services(services), m_cards(cards), m_host(host)
 {
     setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(QStringLiteral("Vorlin v1.15"));
+    setWindowTitle(programTitle());
     setFont(fonts::verdana(8.25));
     buildControls();
     buildMenus();
@@ -57,7 +58,7 @@ void FrmMain::buildControls()
     const QFont boxFont = fonts::verdana(9.75);
 
     auto *forum = promotion::createForumLabel(client, 450, 0, 9390, 195);
-    connect(forum, &LinkLabel::clicked, this, [this] { openPage(page::Home); });
+    connect(forum, &LinkLabel::clicked, this, pageOpener(m_services.browser, page::Home));
 
     auto *blurb = controls::label(client, "lblBlurb", QLatin1String(promotion::Blurb),
                                   {60, 360, 7095, 615}, fonts::verdana(8.25, true));
@@ -124,15 +125,13 @@ void FrmMain::buildControls()
     connect(exit, &QPushButton::clicked, this, &FrmMain::cmdExit_Click);
     auto *donate = controls::button(client, "cmdDonate", QStringLiteral("Donate"),
                                     {7180, 5430, 1485, 375}, fonts::msSansSerif(9.75, true));
-    connect(donate, &QPushButton::clicked, this, [this] { openPage(page::Donate); });
+    connect(donate, &QPushButton::clicked, this, pageOpener(m_services.browser, page::Donate));
     auto *startAgain = controls::button(client, "cmdStartAgain", QStringLiteral("Start Again"),
                                         {8730, 5430, 1485, 375}, font());
     connect(startAgain, &QPushButton::clicked, this, &FrmMain::cmdStartAgain_Click);
 
     QFrame *brandFrame = controls::frame(client, "fraFullBrand", {68, 5800, 10155, 650});
-    m_brand = promotion::createBrandLabels(brandFrame, 120, 165, 9945, 450);
-    connect(m_brand.fullBrand, &LinkLabel::clicked, this, [this] { openPage(page::FullyBranded); });
-    connect(m_brand.coBrand, &LinkLabel::clicked, this, [this] { openPage(page::CoBrand); });
+    m_brand = promotion::createBrandLabels(brandFrame, 120, 165, 9945, 450, m_services.browser);
 
     mnuCopyReading =
         copyreading::addContextMenus(client, {txtUserInfo, txtJudgement, txtImage, txtChangeLines});
@@ -149,19 +148,14 @@ void FrmMain::buildMenus()
     file->addSeparator();
     QAction *donate = file->addAction(QStringLiteral("&Donate"));
     donate->setObjectName(QStringLiteral("mnuDonates"));
-    connect(donate, &QAction::triggered, this, [this] { openPage(page::Donate); });
+    connect(donate, &QAction::triggered, this, pageOpener(m_services.browser, page::Donate));
     file->addSeparator();
     QAction *exit = file->addAction(QStringLiteral("&Exit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &FrmMain::cmdExit_Click);
 
-    menus::addHelpAndDonate(menuBar(), {[this](const char *key) { openPage(key); },
-                                        [this] { FrmAbout::showModal(m_services, this); }});
-}
-
-void FrmMain::openPage(const char *pageKey)
-{
-    OpenWebPage(m_services.browser, QLatin1String(pageKey));
+    menus::addHelpAndDonate(
+        menuBar(), {m_services.browser, [this] { FrmAbout::showModal(m_services, this); }});
 }
 
 void FrmMain::resetToDesign()
@@ -173,7 +167,7 @@ void FrmMain::resetToDesign()
     for (QLabel *row : m_lineLabels)
         row->clear();
     describeRows(Marks{});
-    describeChanges(Marks{});
+    noteChangingLines(Marks{});
     lblJudgement->clear();
     txtJudgement->clear();
     txtImage->clear();
@@ -238,7 +232,7 @@ void FrmMain::cmdStartAgain_Click()
     for (QLabel *row : m_lineLabels)
         row->clear();
     describeRows(Marks{});
-    describeChanges(Marks{});
+    noteChangingLines(Marks{});
     keepCastTime({});
     m_host.showStartForm();
     m_closingForStartAgain = true;
@@ -296,7 +290,7 @@ void FrmMain::DisplayChangedLines(const Marks &marksArray)
     }
     txtChangeLines->setPlainText(withLineFeeds(display.changingLines));
     describeRows(marksArray);
-    describeChanges(marksArray);
+    noteChangingLines(marksArray);
     Find_Hexagrams1(display.bottom, display.top);
 }
 
@@ -312,9 +306,9 @@ void FrmMain::describeRows(const Marks &marks)
     }
 }
 
-void FrmMain::describeChanges(const Marks &marks)
+void FrmMain::noteChangingLines(const Marks &marks)
 {
-    const ChangingNotes changes = ::describeChanges(marks);
+    const ChangingNotes changes = describeChanges(marks);
     for (int line = 1; line <= kLineCount; ++line)
         notes::setNote(castRowLabel(line), changes.rows[line - 1]);
     notes::setNote(txtChangeLines, changes.changingLines);
@@ -336,12 +330,7 @@ void FrmMain::Display_Judgement(const QString &strVal)
     lblJudgement->setText(QLatin1String(entry->title));
     txtJudgement->setPlainText(withLineFeeds(QLatin1String(entry->judgement)));
     txtImage->setPlainText(withLineFeeds(QLatin1String(entry->image)));
-    QList<CardIndex> cards;
-    for (int i = 0; i < entry->cards.count; ++i)
-        cards.append(entry->cards.index[i]);
-    m_cards.TarotCardList = cards;
-    // The viewer's place belonged to the old list, which may have been longer.
-    m_cards.TarotCardPosition = 0;
+    m_cards.dealFor(*entry);
 }
 
 void FrmMain::CoBrand_Randomize()

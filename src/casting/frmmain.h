@@ -60,11 +60,10 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-    void openPage(const char *pageKey);
     void showCoin(int coin, bool heads);
     void describeRows(const Marks &marks);
     // The changing lines' own texts and the hexagram they lead to, as notes.
-    void describeChanges(const Marks &marks);
+    void noteChangingLines(const Marks &marks);
     // The time of the sixth toss, kept with the reading; an invalid time
     // (no complete cast) disables Copy Reading.
     void keepCastTime(const QDateTime &castAt);

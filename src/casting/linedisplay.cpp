@@ -1,5 +1,7 @@
 #include "linedisplay.h"
 
+#include "platform/trimblanks.h"
+
 namespace {
 
 void recordKey(LineDisplay &display, int slot, const char *character)
@@ -103,15 +105,4 @@ QString changedLineDescription(LineValue value)
     default:
         return castLineDescription(value);
     }
-}
-
-QString trimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
 }

@@ -43,6 +43,3 @@ struct LineDisplay
 // changing lines lead to.
 [[nodiscard]] QString castLineDescription(LineValue value);
 [[nodiscard]] QString changedLineDescription(LineValue value);
-
-// Removes blanks (and only blanks) from both ends.
-[[nodiscard]] QString trimBlanks(const QString &text);

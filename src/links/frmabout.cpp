@@ -1,6 +1,7 @@
 #include "frmabout.h"
 
 #include "platform/platform.h"
+#include "promotion.h"
 #include "weblinks.h"
 #include "widgets/centre.h"
 #include "widgets/controls.h"
@@ -8,6 +9,7 @@
 #include "widgets/fonts.h"
 #include "widgets/linklabel.h"
 #include "widgets/pictures.h"
+#include "widgets/programtitle.h"
 #include "widgets/twips.h"
 
 #include <QFrame>
@@ -21,8 +23,6 @@ constexpr char kDescription[] =
     "hexagram you cast. It explains in detail the character of each tarot card that belongs "
     "to the hexagram you receive. Copyright (C) 2026 the Vorlin developers. All rights reserved.";
 constexpr char kHomePageInvitation[] = "Click here to visit the Vorlin web site.";
-constexpr char kOffer[] = "Home Business Opportunity. Start your own Internet business and make "
-                          "money online. Get this software fully branded for your website.";
 
 LinkLabel *link(QWidget *parent, const char *objectName, const char *text, int left, int top)
 {
@@ -40,7 +40,7 @@ FrmAbout::FrmAbout(platform::Services &services, QWidget *parent)
     : QDialog(parent), m_services(services)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Vorlin v1.15"));
+    setWindowTitle(programTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -57,18 +57,18 @@ FrmAbout::FrmAbout(platform::Services &services, QWidget *parent)
         pictures::show(picture, pictures::builtInCoin(picture->devicePixelRatioF()));
     }
 
-    QLabel *title = controls::autoSizeLabel(this, "Label2", QStringLiteral("Vorlin v1.15"), 1080,
-                                            90, fonts::verdana(9.75, true));
+    QLabel *title = controls::autoSizeLabel(this, "Label2", programTitle(), 1080, 90,
+                                            fonts::verdana(9.75, true));
     QLabel *description = controls::label(this, "Label1", QLatin1String(kDescription),
                                           {1080, 390, 5655, 1065}, fonts::verdana(8.25));
-    QLabel *offer = controls::label(this, "Label3", QLatin1String(kOffer), {1080, 1890, 5685, 555},
-                                    fonts::verdana(8.25, true));
+    QLabel *offer = controls::label(this, "Label3", QLatin1String(promotion::Offer),
+                                    {1080, 1890, 5685, 555}, fonts::verdana(8.25, true));
     for (QLabel *text : {description, offer}) {
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     LinkLabel *home = link(this, "lblHomePage", kHomePageInvitation, 2670, 1410);
-    LinkLabel *details = link(this, "lblCobrand", "Click here for more details.", 4410, 2445);
+    LinkLabel *details = link(this, "lblCobrand", promotion::OfferDetails, 4410, 2445);
     connect(home, &LinkLabel::clicked, this, &FrmAbout::lblHomePage_Click);
     connect(details, &LinkLabel::clicked, this, &FrmAbout::lblCobrand_Click);
     for (QLabel *text :

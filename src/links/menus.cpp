@@ -34,26 +34,17 @@ void addHelpAndDonate(QMenuBar *bar, const Commands &commands)
             help->addSeparator();
         QAction *action = help->addAction(QLatin1String(item.caption));
         action->setObjectName(QLatin1String(item.objectName));
-        const char *key = item.pageKey;
-        QObject::connect(action, &QAction::triggered, bar, [commands, key] {
-            if (commands.openPage)
-                commands.openPage(key);
-        });
+        QObject::connect(action, &QAction::triggered, bar,
+                         pageOpener(commands.browser, item.pageKey));
     }
     help->addSeparator();
     QAction *about = help->addAction(QStringLiteral("&About Software"));
     about->setObjectName(QStringLiteral("mnuAbout"));
-    QObject::connect(about, &QAction::triggered, bar, [commands] {
-        if (commands.showAbout)
-            commands.showAbout();
-    });
+    QObject::connect(about, &QAction::triggered, bar, commands.showAbout);
 
     QAction *donate = bar->addAction(QStringLiteral("&Donate"));
     donate->setObjectName(QStringLiteral("mnuDonate"));
-    QObject::connect(donate, &QAction::triggered, bar, [commands] {
-        if (commands.openPage)
-            commands.openPage(page::Donate);
-    });
+    QObject::connect(donate, &QAction::triggered, bar, pageOpener(commands.browser, page::Donate));
 }
 
 } // namespace menus

@@ -4,12 +4,17 @@
 
 class QMenuBar;
 
+namespace platform {
+class Browser;
+}
+
 namespace menus {
 
-// What the shared menu entries do on the form that carries them.
+// What the shared menu entries need from the form that carries them: the
+// browser that opens their pages, and how the form shows the about box.
 struct Commands
 {
-    std::function<void(const char *pageKey)> openPage;
+    platform::Browser &browser;
     std::function<void()> showAbout;
 };
 

@@ -1,6 +1,7 @@
 #include "promotion.h"
 
 #include "platform/rounding.h"
+#include "weblinks.h"
 #include "widgets/designedcolours.h"
 #include "widgets/fonts.h"
 #include "widgets/linklabel.h"
@@ -10,10 +11,10 @@ namespace promotion {
 
 namespace {
 
-LinkLabel *createBrandLabel(QWidget *frame, const char *objectName, const char *text,
+LinkLabel *createBrandLabel(QWidget *frame, const char *objectName, const QString &text,
                             const QRect &place)
 {
-    auto *label = new LinkLabel(shownText(text), frame);
+    auto *label = new LinkLabel(text, frame);
     label->setObjectName(QLatin1String(objectName));
     label->setGeometry(place);
     label->setFont(fonts::verdana(8.25, true, true));
@@ -22,7 +23,7 @@ LinkLabel *createBrandLabel(QWidget *frame, const char *objectName, const char *
     // Opaque in the window's own colour: the label in front hides the other.
     label->setAutoFillBackground(true);
     designed::setTextColour(label, designed::kLinkBlue);
-    label->setAccessibleName(shownText(text));
+    label->setAccessibleName(text);
     return label;
 }
 
@@ -41,12 +42,22 @@ QString shownText(const char *stored)
     return QString::fromLatin1(stored).replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
-BrandLabels createBrandLabels(QWidget *frame, int left, int top, int width, int height)
+QString fullBrandText()
+{
+    return QLatin1String(Offer) + QLatin1Char(' ') + QLatin1String(OfferDetails);
+}
+
+BrandLabels createBrandLabels(QWidget *frame, int left, int top, int width, int height,
+                              platform::Browser &browser)
 {
     const QRect place = twipsRect(left, top, width, height);
     BrandLabels labels;
-    labels.fullBrand = createBrandLabel(frame, "lblFullBrand", FullBrandText, place);
-    labels.coBrand = createBrandLabel(frame, "lblCobrand", CoBrandText, place);
+    labels.fullBrand = createBrandLabel(frame, "lblFullBrand", fullBrandText(), place);
+    labels.coBrand = createBrandLabel(frame, "lblCobrand", shownText(CoBrandText), place);
+    QObject::connect(labels.fullBrand, &LinkLabel::clicked, frame,
+                     pageOpener(browser, page::FullyBranded));
+    QObject::connect(labels.coBrand, &LinkLabel::clicked, frame,
+                     pageOpener(browser, page::CoBrand));
     return labels;
 }
 

@@ -6,15 +6,18 @@ class LinkLabel;
 class QWidget;
 
 namespace platform {
-class Random;
+class Browser;
 }
 
 namespace promotion {
 
+// The offer to brand the program fully, and the invitation to read more of
+// it: the about box shows them apart, the full-brand label as one text.
+inline constexpr char Offer[] = "Home Business Opportunity. Start your own Internet business and "
+                                "make money online. Get this software fully branded for your "
+                                "website.";
+inline constexpr char OfferDetails[] = "Click here for more details.";
 // Texts as stored: a doubled "&&" shows as one "&".
-inline constexpr char FullBrandText[] =
-    "Home Business Opportunity. Start your own Internet business and make money online. Get "
-    "this software fully branded for your website. Click here for more details.";
 inline constexpr char CoBrandText[] =
     "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
     "site's name &&  link here. See \"Help\" for details.    Click Here for more info on "
@@ -27,6 +30,9 @@ inline constexpr char Blurb[] =
 // What a label shows for a stored text.
 [[nodiscard]] QString shownText(const char *stored);
 
+// The full-brand label's text: the offer and its invitation.
+[[nodiscard]] QString fullBrandText();
+
 // The two promotional labels that share one place in a frame; the co-brand
 // label is created last and so lies in front.
 struct BrandLabels
@@ -38,7 +44,9 @@ struct BrandLabels
     // is also hidden from the keyboard and from screen readers.
     void bringToFront(LinkLabel *front) const;
 };
-BrandLabels createBrandLabels(QWidget *frame, int left, int top, int width, int height);
+// The pair placed at a designed rectangle in the frame, each opening its page.
+BrandLabels createBrandLabels(QWidget *frame, int left, int top, int width, int height,
+                              platform::Browser &browser);
 
 // The forum advertisement at the top of a form.
 LinkLabel *createForumLabel(QWidget *parent, int left, int top, int width, int height);

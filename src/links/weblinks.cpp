@@ -1,5 +1,6 @@
 #include "weblinks.h"
 
+#include "platform/logging.h"
 #include "platform/platform.h"
 
 #ifndef VORLIN_WEB_HOST
@@ -18,5 +19,12 @@ QUrl pageAddress(const QString &pageKey)
 
 void OpenWebPage(platform::Browser &browser, const QString &pageKey)
 {
-    browser.openUrl(pageAddress(pageKey));
+    const QUrl address = pageAddress(pageKey);
+    if (!browser.openUrl(address))
+        qCWarning(lcBrowser).noquote() << "no browser could be started for" << address.toString();
+}
+
+std::function<void()> pageOpener(platform::Browser &browser, const char *pageKey)
+{
+    return [&browser, pageKey] { OpenWebPage(browser, QLatin1String(pageKey)); };
 }

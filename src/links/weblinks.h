@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 namespace platform {
 class Browser;
 }
@@ -20,6 +22,9 @@ inline constexpr char CoBrand[] = "co-brand";
 // http://<host>/vorlin/ssd.php?page=<key>; the host is fixed at build time.
 [[nodiscard]] QUrl pageAddress(const QString &pageKey);
 
-// Shows the page in the default browser. A failure changes nothing and is
-// not reported: the command just seems to do nothing.
+// Shows the page in the default browser. A failure changes nothing on
+// screen, the command just seems to do nothing; it is logged.
 void OpenWebPage(platform::Browser &browser, const QString &pageKey);
+
+// The command of a button, a menu entry or a link label that opens one page.
+[[nodiscard]] std::function<void()> pageOpener(platform::Browser &browser, const char *pageKey);

@@ -1,11 +1,10 @@
 #include "qtplatform.h"
 
 #include "lineends.h"
+#include "logging.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
@@ -14,7 +13,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace platform {
 
@@ -91,14 +89,18 @@ double QtRandom::draw()
 
 namespace {
 
+QString settingsFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QLatin1Char('/') + QCoreApplication::organizationName() + QLatin1Char('/') +
+           QCoreApplication::applicationName() + QLatin1String(".conf");
+}
+
 // QSettings reads its file whole when it opens it, and would wait for ever on
 // a pipe or a device put in the file's place.
 bool settingsFileCanBeOpened()
 {
-    const QFileInfo file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QLatin1Char('/') + QCoreApplication::organizationName() +
-                         QLatin1Char('/') + QCoreApplication::applicationName() +
-                         QLatin1String(".conf"));
+    const QFileInfo file(settingsFilePath());
     return !file.exists() || file.isFile();
 }
 
@@ -118,14 +120,19 @@ std::optional<QString> QtSettingsStore::read(const QString &key) const
 
 bool QtSettingsStore::write(const QString &key, const QString &value)
 {
-    if (!settingsFileCanBeOpened())
+    if (!settingsFileCanBeOpened()) {
+        qCWarning(lcSettings).noquote()
+            << settingsFilePath() << "is not a regular file; the setting" << key << "is not kept";
         return false;
+    }
     QSettings settings;
     const QVariant previous = settings.value(key);
     settings.setValue(key, value);
     settings.sync();
     if (settings.status() == QSettings::NoError)
         return true;
+    qCWarning(lcSettings).noquote()
+        << "cannot write the setting" << key << "to" << settings.fileName();
     // QSettings keeps a change it could not save and saves it at its next
     // chance; put the old value back so that a write reported as failed
     // does not land later in its place.
@@ -134,81 +141,6 @@ bool QtSettingsStore::write(const QString &key, const QString &value)
     else
         settings.remove(key);
     return false;
-}
-
-QtInstanceGuard::QtInstanceGuard(QString lockPath) : m_path(std::move(lockPath)) {}
-
-namespace {
-
-// A folder in the user's own cache that nobody else can write to, made when
-// needed; empty when it cannot be had.
-QString privateCacheFolder()
-{
-    const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (home.isEmpty())
-        return {};
-    const QString folder = QDir(home).filePath(QStringLiteral("vorlin"));
-    if (!QDir().mkpath(folder) ||
-        !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        return {};
-    const QFileInfo info(folder);
-    if (!info.isDir() || info.isSymLink() || info.ownerId() != ::geteuid())
-        return {};
-    return folder;
-}
-
-} // namespace
-
-QString QtInstanceGuard::defaultLockPath()
-{
-    // Qt's runtime folder belongs to the user alone (it refuses one that
-    // does not). Without it, a fixed name in a shared folder such as /tmp
-    // could be taken first by another user and keep this one out.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = privateCacheFolder();
-    if (folder.isEmpty())
-        return {};
-    return QDir(folder).filePath(QStringLiteral("vorlin.lock"));
-}
-
-bool QtInstanceGuard::acquire()
-{
-    // Reading a pipe, a socket or a device in the lock's place would block
-    // or mean nothing: like any other lock that cannot be made, it does not
-    // keep the user out.
-    const QFileInfo existing(m_path);
-    if (m_path.isEmpty() || (existing.exists() && !existing.isFile()))
-        return true;
-    m_lock = std::make_unique<QLockFile>(m_path);
-    // A lock whose owner has died is stale and taken over by tryLock(); age
-    // alone never makes a living owner's lock stale.
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0))
-        return true;
-    // Only a lock held by a living copy means "already running". A folder we
-    // cannot write to tells us nothing, and must not keep the user out.
-    if (m_lock->error() != QLockFile::LockFailedError)
-        return true;
-    // Neither does a folder in the lock's place.
-    qint64 pid = 0;
-    QString host;
-    QString app;
-    if (m_lock->getLockInfo(&pid, &host, &app))
-        return false;
-    // A file that names no owner was left empty or garbled by a crash, or is
-    // being written this instant by a copy starting at the same time. Only
-    // the first is free to take over: the starting copy still holds it.
-    if (!m_lock->removeStaleLockFile())
-        return false;
-    m_lock->tryLock(0);
-    return true;
-}
-
-void QtInstanceGuard::release()
-{
-    if (m_lock)
-        m_lock->unlock();
 }
 
 void QtProcess::end(int status)

@@ -1,10 +1,8 @@
 #pragma once
 
+#include "instanceguard.h"
 #include "platform.h"
 
-#include <QLockFile>
-
-#include <memory>
 #include <random>
 
 // The real implementations of the platform seam, used by the program itself.
@@ -47,22 +45,6 @@ class QtSettingsStore final : public SettingsStore
 public:
     [[nodiscard]] std::optional<QString> read(const QString &key) const override;
     bool write(const QString &key, const QString &value) override;
-};
-
-// A per-user lock file in the runtime folder. A lock left by a copy that
-// died is recognised by its dead process id and taken over.
-class QtInstanceGuard final : public InstanceGuard
-{
-public:
-    explicit QtInstanceGuard(QString lockPath = defaultLockPath());
-    bool acquire() override;
-    void release() override;
-
-    [[nodiscard]] static QString defaultLockPath();
-
-private:
-    QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
 };
 
 class QtProcess final : public Process

@@ -6,7 +6,7 @@ namespace cardpictures {
 
 QString keyAt(int position)
 {
-    if (position < 1 || position > kCount)
+    if (position < 1 || position > tarot::kCardCount)
         return {};
     return QStringLiteral("r%1.jpg").arg(position - 1);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "cardnames.h"
+
 #include <QPixmap>
 #include <QString>
 
 // The image list of card pictures, built into the program. Positions count
-// from 1: card i is at position i + 1 under the key "r<i>.jpg". Each picture
+// from 1 to tarot::kCardCount: card i is at position i + 1 under the key "r<i>.jpg". Each picture
 // is decoded only when asked for.
 namespace cardpictures {
-
-inline constexpr int kCount = 78;
 
 [[nodiscard]] QString keyAt(int position);
 // The resource path of the picture at a position.

@@ -10,6 +10,7 @@
 #include "widgets/fonts.h"
 #include "widgets/linklabel.h"
 #include "widgets/pictures.h"
+#include "widgets/programtitle.h"
 #include "widgets/twips.h"
 
 #include <QGroupBox>
@@ -20,7 +21,7 @@ FrmTarotIChing::FrmTarotIChing(platform::Services &services, ReadingCards &cards
     : QDialog(parent), m_services(services), m_cards(cards)
 {
     setObjectName(QStringLiteral("frmTarotIChing"));
-    setWindowTitle(QStringLiteral("Vorlin v1.15"));
+    setWindowTitle(programTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(fonts::verdana(8.25));
@@ -60,18 +61,11 @@ FrmTarotIChing::FrmTarotIChing(platform::Services &services, ReadingCards &cards
     QWidget *brandFrame = new QGroupBox(this);
     brandFrame->setObjectName(QStringLiteral("fraFullBrand"));
     placeTwips(brandFrame, 90, 4800, 7905, 855);
-    m_brand = promotion::createBrandLabels(brandFrame, 120, 165, 7665, 615);
-    connect(m_brand.fullBrand, &LinkLabel::clicked, this, [this] { openPage(page::FullyBranded); });
-    connect(m_brand.coBrand, &LinkLabel::clicked, this, [this] { openPage(page::CoBrand); });
+    m_brand = promotion::createBrandLabels(brandFrame, 120, 165, 7665, 615, m_services.browser);
 
     auto *forum = promotion::createForumLabel(this, 1245, 0, 5520, 465);
-    connect(forum, &LinkLabel::clicked, this, [this] { openPage(page::Home); });
+    connect(forum, &LinkLabel::clicked, this, pageOpener(m_services.browser, page::Home));
     designed::keepLegible(this);
-}
-
-void FrmTarotIChing::openPage(const char *pageKey)
-{
-    OpenWebPage(m_services.browser, QLatin1String(pageKey));
 }
 
 void FrmTarotIChing::resetToDesign()

@@ -27,7 +27,6 @@ public:
 
 private:
     void resetToDesign();
-    void openPage(const char *pageKey);
 
     platform::Services &m_services;
     ReadingCards &m_cards;

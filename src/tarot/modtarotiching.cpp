@@ -1,7 +1,5 @@
 #include "modtarotiching.h"
 
-#include "cardnames.h"
-
 namespace modTarotIChing {
 
 std::array<const char *, kCardCount> TarotCardName{};
@@ -22,7 +20,6 @@ constexpr Meaning kMeanings[] = {
 };
 
 static_assert(std::size(kMeanings) == kCardCount);
-static_assert(tarot::kCardCount == kCardCount);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cardnames.h"
+
 #include <array>
 
 // The tarot card tables, indexed by card number 0 to 77. They stay empty
@@ -7,7 +9,7 @@
 // built-in texts again.
 namespace modTarotIChing {
 
-inline constexpr int kCardCount = 78;
+using tarot::kCardCount;
 
 extern std::array<const char *, kCardCount> TarotCardName;
 extern std::array<const char *, kCardCount> TarotCardDesc;        // upright meaning

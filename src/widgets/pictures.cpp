@@ -1,8 +1,11 @@
 #include "pictures.h"
 
+#include "largepictures.h"
+#include "platform/logging.h"
 #include "rawpixels.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QResource>
 
@@ -10,37 +13,34 @@ namespace pictures {
 
 namespace {
 
-// The large pictures are drawn at exactly twice the size.
-constexpr qreal kLargeRatio = 2;
-
-bool wantsLarge(qreal devicePixelRatio)
-{
-    return devicePixelRatio > 1;
-}
-
-// "pics/heads@2x.jpg" for "pics/heads.jpg".
-QString largeName(const QString &path)
-{
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
-    const int folderEnd = path.lastIndexOf(QLatin1Char('/'));
-    const QLatin1String large("@2x");
-    if (dot <= folderEnd + 1) // no extension (or only a leading dot)
-        return path + large;
-    return path.left(dot) + large + path.mid(dot);
-}
-
-QPixmap builtInAt(const QString &resourcePath, qreal pictureRatio)
-{
-    QPixmap picture = QPixmap::fromImage(builtInPicture(resourcePath));
-    picture.setDevicePixelRatio(pictureRatio);
-    return picture;
-}
-
-QPixmap readRegularFile(const QString &path)
+// A pipe or a device in a picture's place would block the read, and a
+// folder means nothing: only a regular file is read.
+QImage readRegularFile(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return {};
-    return QPixmap(path);
+    return QImage(path);
+}
+
+// The ordinary picture, which should be there: what keeps it from being
+// shown is worth a warning.
+QImage readOrdinary(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        qCWarning(lcPictures).noquote() << "no picture at" << path;
+        return {};
+    }
+    if (!file.isFile()) {
+        qCWarning(lcPictures).noquote() << path << "is not a regular file; not read";
+        return {};
+    }
+    QImageReader reader(path);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        qCWarning(lcPictures).noquote()
+            << "cannot read the picture" << path << "-" << reader.errorString();
+    return picture;
 }
 
 } // namespace
@@ -48,13 +48,14 @@ QPixmap readRegularFile(const QString &path)
 QPixmap builtInCoin(qreal devicePixelRatio)
 {
     // Each size is decoded the first time it is wanted, and only then.
-    if (wantsLarge(devicePixelRatio)) {
-        static const QPixmap large =
-            builtInAt(QStringLiteral(":/vorlin/coin@2x.argb"), kLargeRatio);
+    if (largepictures::wanted(devicePixelRatio)) {
+        static const QPixmap large = largepictures::choose(
+            {}, builtInPicture(QStringLiteral(":/vorlin/coin@2x.argb")), devicePixelRatio);
         if (!large.isNull())
             return large;
     }
-    static const QPixmap coin = builtInAt(QStringLiteral(":/vorlin/coin.argb"), 1);
+    static const QPixmap coin =
+        QPixmap::fromImage(builtInPicture(QStringLiteral(":/vorlin/coin.argb")));
     return coin;
 }
 
@@ -68,14 +69,12 @@ QImage builtInPicture(const QString &resourcePath)
 
 QPixmap fromFile(const QString &path, qreal devicePixelRatio)
 {
-    if (wantsLarge(devicePixelRatio)) {
-        QPixmap large = readRegularFile(largeName(path));
-        if (!large.isNull()) {
-            large.setDevicePixelRatio(kLargeRatio);
-            return large;
-        }
+    if (largepictures::wanted(devicePixelRatio)) {
+        const QImage large = readRegularFile(largepictures::fileName(path));
+        if (!large.isNull())
+            return largepictures::choose({}, large, devicePixelRatio);
     }
-    return readRegularFile(path);
+    return QPixmap::fromImage(readOrdinary(path));
 }
 
 void show(QLabel *box, const QPixmap &picture)

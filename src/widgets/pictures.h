@@ -6,13 +6,10 @@
 
 class QLabel;
 
-// Every picture the program shows comes in two sizes: its own, and one drawn
-// twice as large for screens with a device pixel ratio of 2, named with "@2x"
-// before the extension (heads@2x.jpg beside heads.jpg). Where a picture box
-// is shown at a ratio above 1 it gets the large picture, which keeps the
-// box's logical size; elsewhere the ordinary one, exactly as before. The ratio
-// is the box's devicePixelRatioF(): before its window is shown, that of the
-// screens it may appear on.
+// Reading and showing the program's pictures. Where the device pixel ratio
+// is above 1 the picture drawn twice as large is shown when there is one:
+// largepictures.h says which. The ratio is the box's devicePixelRatioF():
+// before its window is shown, that of the screens it may appear on.
 namespace pictures {
 
 // The built-in coin shown before the first toss, 60 x 60 logical pixels.

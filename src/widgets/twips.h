@@ -2,21 +2,13 @@
 
 #include <QRect>
 
-#include <cmath>
+class QWidget;
 
 // Window and control geometry is designed in twips; 15 twips make one
 // logical pixel.
-inline int twips(int value)
-{
-    return int(std::lround(value / 15.0));
-}
+[[nodiscard]] int twips(int value);
 
-inline QRect twipsRect(int left, int top, int width, int height)
-{
-    return {twips(left), twips(top), twips(width), twips(height)};
-}
-
-class QWidget;
+[[nodiscard]] QRect twipsRect(int left, int top, int width, int height);
 
 // Places a child control at a designed rectangle inside its parent.
 void placeTwips(QWidget *widget, int left, int top, int width, int height);

@@ -1,4 +1,5 @@
 #include "catalogue/hexagramcatalogue.h"
+#include "catalogue/readingcards.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -239,10 +240,19 @@ private slots:
         QCOMPARE(QLatin1String(entry->title), title);
         QVERIFY(QLatin1String(entry->title).startsWith(QString::number(number) + u' '));
         QList<int> found;
-        for (int i = 0; i < entry->cards.count; ++i)
-            found.append(entry->cards.index[i]);
+        for (const CardIndex card : cardsOfHexagram(*entry))
+            found.append(card);
         QCOMPARE(found, cards);
         QCOMPARE(QLatin1String(hexagramByNumber(number).key), key);
+    }
+
+    void aNewHexagramDealsItsCardsFromTheFirst()
+    {
+        // The viewer stood on the third card of hexagram 1's three.
+        ReadingCards reading{{15, 59, 67}, 2};
+        reading.dealFor(hexagramByNumber(64));
+        QCOMPARE(reading.TarotCardList, QList<CardIndex>{17});
+        QCOMPARE(reading.TarotCardPosition, qint16(0));
     }
 
     void keysCoverEveryFigureOnce()

@@ -1,3 +1,4 @@
+#include "loggedwarnings.h"
 #include "platform/qtplatform.h"
 
 #include <QDir>
@@ -108,7 +109,7 @@ private slots:
     void aLockThatCannotBeMadeLetsTheProgramStart_data()
     {
         QTest::addColumn<QString>("setup");
-        QTest::addColumn<bool>("taken"); // the guard then holds a proper lock
+        QTest::addColumn<bool>("taken"); // the guard then holds a proper lock, and says nothing
         QTest::newRow("a file in place of the folder") << "file for folder" << false;
         QTest::newRow("no folder at all") << "no folder" << false;
         QTest::newRow("a folder in place of the lock") << "folder for lock" << false;
@@ -139,12 +140,15 @@ private slots:
                 lock.write("\xff\xfe not a process id\n\n\x01");
         }
 
+        const LoggedWarnings warnings("vorlin.lock");
         platform::QtInstanceGuard guard(path);
         QVERIFY(guard.acquire());
         QCOMPARE(ownerOf(path), taken ? QCoreApplication::applicationPid() : 0);
         guard.release();
         QVERIFY(guard.acquire()); // and again, as the next copy would
         guard.release();
+        // A copy that runs without a lock says why, each time.
+        QCOMPARE(warnings.messages().size(), taken ? 0 : 2);
     }
 
     // A copy that has just created its lock file holds it before it writes

@@ -1,4 +1,5 @@
 #include "casting/linedisplay.h"
+#include "platform/trimblanks.h"
 
 #include <QTest>
 

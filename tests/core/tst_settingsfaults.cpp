@@ -1,6 +1,7 @@
 #include "fakeplatform.h"
 #include "links/updatereminder.h"
 #include "links/weblinks.h"
+#include "loggedwarnings.h"
 #include "machinefaults.h"
 #include "platform/qtplatform.h"
 
@@ -119,6 +120,9 @@ private slots:
         ShowUpdateReminder(m_services);
         QVERIFY(m_machine.dialogs.shown.isEmpty());
         QVERIFY(!m_store.read(key()));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral(
+                              "Vorlin.conf is not a regular file; the setting \\w+ is not kept$")));
         QVERIFY(!m_store.write(key(), today()));
         QVERIFY(!QFileInfo(file()).isFile());
     }
@@ -199,7 +203,10 @@ private slots:
                 QSKIP("file modes cannot be made to stop this user writing");
         }
 
+        const LoggedWarnings warnings("vorlin.settings");
         const bool wrote = remindUnder(Fault(fault));
+        // Every write that failed said so.
+        QCOMPARE(warnings.messages().isEmpty(), writable);
         QCOMPARE(m_machine.dialogs.shown.size(), asks ? 1 : 0);
         // A Yes opens the download page only once today is recorded.
         QCOMPARE(m_machine.browser.opened.size(), asks && writable ? 1 : 0);

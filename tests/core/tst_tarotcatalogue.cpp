@@ -217,7 +217,7 @@ private slots:
     void everyPictureIsADistinctBaselineJpeg()
     {
         QSet<QByteArray> contents;
-        for (int position = 1; position <= cardpictures::kCount; ++position) {
+        for (int position = 1; position <= tarot::kCardCount; ++position) {
             const QString path = cardpictures::resourceAt(position);
             QFile file(path);
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
@@ -228,7 +228,7 @@ private slots:
             QCOMPARE(reader.size(), QSize(142, 250));
             contents.insert(data);
         }
-        QCOMPARE(contents.size(), cardpictures::kCount);
+        QCOMPARE(contents.size(), tarot::kCardCount);
     }
 };
 

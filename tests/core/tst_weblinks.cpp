@@ -23,6 +23,9 @@ private slots:
     {
         fake::Platform platform;
         platform.browser.succeeds = false;
+        QTest::ignoreMessage(QtWarningMsg,
+                             "no browser could be started for "
+                             "http://vorlin.example.org/vorlin/ssd.php?page=help-web-page");
         OpenWebPage(platform.browser, QLatin1String(page::Help));
         QCOMPARE(platform.browser.opened,
                  QList<QUrl>{pageAddress(QStringLiteral("help-web-page"))});

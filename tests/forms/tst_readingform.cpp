@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/frmstart.h"
 #include "casting/frmmain.h"
+#include "loggedwarnings.h"
 #include "readingrun.h"
 #include "widgets/pictures.h"
 
@@ -107,7 +108,11 @@ private slots:
     {
         ReadingRun run(false);
         const QImage builtIn = pictures::builtInCoin(1).toImage();
+        const LoggedWarnings warnings("vorlin.pictures");
         run.cast({8, 8, 8, 8, 8, 8});
+        // Each coin of each toss looked for its face, and said so.
+        QCOMPARE(warnings.messages().size(), 18);
+        QVERIFY(warnings.messages().first().startsWith(QLatin1String("no picture at ")));
         for (const char *coin : {"picCoin0", "picCoin1", "picCoin2"})
             QCOMPARE(child<QLabel>(run.form, coin)->pixmap().toImage(), builtIn);
         QCOMPARE(textOf(run.form, "lblJudgement"), QStringLiteral("2 K'un The Receptive"));

@@ -23,10 +23,11 @@ deb="$pkg_tmp/out/vorlin_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "no $(basename "$deb"); cpack made: $(ls "$pkg_tmp/out")"
 
 # Control fields: the libraries from dpkg-shlibdeps plus what Qt loads at
-# run time (platform plugins) and the fonts the program falls back to.
+# run time (platform plugins) and the fonts the program falls back to,
+# among them the one that has the Chinese names.
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins \
-    fonts-dejavu-core fonts-dejavu-extra; do
+    fonts-dejavu-core fonts-dejavu-extra fonts-monapo; do
     grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = xdg-utils ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"

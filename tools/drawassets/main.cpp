@@ -8,6 +8,7 @@
 #include "imagefiles.h"
 
 #include "tarot/cardnames.h"
+#include "widgets/largepictures.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -21,14 +22,12 @@ using namespace drawassets;
 namespace {
 
 // Each picture is drawn once at its own size and once twice as large for
-// screens with a device pixel ratio of 2; the large file carries Qt's "@2x"
-// after its name (cards/r0@2x.jpg beside cards/r0.jpg).
+// screens with a device pixel ratio of 2, named as the program looks for it
+// (cards/r0@2x.jpg beside cards/r0.jpg).
+static_assert(kLargeScale == largepictures::kScale);
 QString fileAtScale(const QString &file, int scale)
 {
-    if (scale == 1)
-        return file;
-    const int dot = file.lastIndexOf(QLatin1Char('.'));
-    return file.left(dot) + QStringLiteral("@%1x").arg(scale) + file.mid(dot);
+    return scale == 1 ? file : largepictures::fileName(file);
 }
 
 constexpr int kScales[] = {1, kLargeScale};

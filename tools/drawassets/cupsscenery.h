@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QSizeF>
+
+#include <initializer_list>
+
+class QPainter;
+
+// Country and buildings for the scenes of the Cups, in the units of the
+// 100 x 168 design box.
+namespace drawassets::cups {
+
+// The sky from the top of the picture down to `horizon`, fading from `top`
+// to `bottom`, over whatever the card's panel shows.
+void drawSky(QPainter &painter, qreal horizon, const QColor &top, const QColor &bottom);
+
+// A house with a pitched roof, a door and windows, standing on `base`.
+void drawHouse(QPainter &painter, QPointF base, qreal width, const QColor &walls,
+               const QColor &roof);
+
+// A castle keep: a square tower with battlements and a pointed turret.
+void drawKeep(QPainter &painter, QPointF base, qreal width, qreal height, const QColor &stone);
+
+// A stone bridge of round arches from `left` to `right`, its road at `deck`
+// and the feet of its piers at `water`.
+void drawStoneBridge(QPainter &painter, qreal left, qreal right, qreal deck, qreal water,
+                     int arches, const QColor &stone);
+
+// Flowing water filling `shape`, with ripples across it.
+void drawWater(QPainter &painter, const QPainterPath &shape, const QColor &light,
+               const QColor &deep);
+
+// A range of steep peaks along `base`: each peak given by where it stands
+// along the base and how high it rises, snow on the highest.
+void drawPeaks(QPainter &painter, qreal base, std::initializer_list<QPointF> peaks,
+               const QColor &rock);
+
+// A rainbow's bands arching up from the horizon at `foot`, `radii` to its
+// outer band across and up, `width` deep.
+void drawRainbow(QPainter &painter, QPointF foot, QSizeF radii, qreal width);
+
+// `count` points evenly spaced along the middle of that rainbow, from
+// `fromAngle` to `toAngle`: degrees round from its right foot (0) over the
+// top (90) to its left foot (180).
+QList<QPointF> pointsAlongRainbow(QPointF foot, QSizeF radii, qreal width, qreal fromAngle,
+                                  qreal toAngle, int count);
+
+// The full moon with a face turned down to the right, a bright crescent along
+// its left side.
+void drawMoonFace(QPainter &painter, QPointF centre, qreal radius);
+
+} // namespace drawassets::cups

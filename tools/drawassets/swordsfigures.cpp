@@ -1,0 +1,305 @@
+#include "swordsfigures.h"
+
+#include "painthelpers.h"
+#include "person.h"
+#include "shapes.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace drawassets::swords {
+
+namespace {
+
+const QColor kSkinInk(0x6a4022);
+// The shared bodies' sleeves and hands, in figure units.
+constexpr qreal kSleeveWidth = 6.5;
+constexpr qreal kHandRadius = 2.7;
+
+} // namespace
+
+void drawGrippingHand(QPainter &painter, QPointF grip, qreal scale, qreal reach)
+{
+    painter.save();
+    painter.translate(grip);
+    painter.scale(scale, scale);
+    const qreal line = 0.9 / scale;
+    const QBrush skin =
+        linearShade(QPointF(0, -10), QPointF(0, 10), kSkin.lighter(106), kSkin.darker(110));
+
+    const qreal end = reach / scale;
+    QPainterPath wrist;
+    wrist.moveTo(4, -7);
+    wrist.quadTo(end * 0.5, -8.5, end, -8);
+    wrist.lineTo(end, 7.5);
+    wrist.quadTo(end * 0.5, 7.5, 4, 8);
+    wrist.closeSubpath();
+    fillOutlined(painter, wrist, skin, kSkinInk, line);
+
+    QPainterPath palm;
+    palm.addRoundedRect(QRectF(-3, -10, 13, 19.5), 5, 5);
+    fillOutlined(painter, palm, skin, kSkinInk, line);
+
+    // The curled fingers lie across the front of the grip, knuckles to the
+    // left and tips pressed into the palm.
+    const qreal tops[] = {-10, -5.2, -0.4, 4.4};
+    const qreal lefts[] = {-8.5, -9.2, -8.8, -7.6};
+    for (int i = 0; i < 4; ++i) {
+        QPainterPath finger;
+        finger.addRoundedRect(QRectF(lefts[i], tops[i], 15 - lefts[i] - 8, 5), 2.5, 2.5);
+        fillOutlined(painter, finger, kSkin, kSkinInk, line);
+    }
+    // The thumb folds over the first two fingers.
+    QPainterPath thumb;
+    thumb.moveTo(9, -6);
+    thumb.cubicTo(6, -9.5, -1, -8.5, -4.5, -5.5);
+    thumb.cubicTo(-6, -4, -4.5, -2, -2.5, -2.8);
+    thumb.cubicTo(1, -4.6, 5, -3.8, 8, -1);
+    thumb.closeSubpath();
+    fillOutlined(painter, thumb, kSkin.lighter(104), kSkinInk, line);
+    painter.restore();
+}
+
+void drawHandOnTop(QPainter &painter, const Body &body, QPointF hand, const Look &look)
+{
+    fillCircle(painter, hand, kHandRadius * body.scale, look.skin, kSkinInk,
+               body.lineWidth() * body.scale);
+}
+
+void drawBentArm(QPainter &painter, const Body &body, Side side, QPointF elbow, QPointF hand,
+                 const Look &look)
+{
+    const qreal line = body.lineWidth() * body.scale;
+    const qreal width = kSleeveWidth * body.scale;
+    const QColor sleeve = look.sleeve.isValid() ? look.sleeve : look.robe;
+    QPainterPath arm;
+    arm.moveTo(body.shoulder(side));
+    arm.lineTo(elbow);
+    arm.lineTo(hand);
+    strokePath(painter, arm, inkFor(sleeve), width + 2 * line);
+    strokePath(painter, arm, sleeve, width);
+    fillCircle(painter, hand, kHandRadius * body.scale, look.skin, kSkinInk, line);
+}
+
+void drawFaceInHands(QPainter &painter, const Body &body, const Look &look)
+{
+    const QPointF face = body.head();
+    const qreal r = body.headRadius();
+    for (const qreal side : {-1.0, 1.0}) {
+        const QPointF palm = face + QPointF(side * r * 0.32, r * 0.22);
+        drawBentArm(painter, body, side < 0 ? Side::Left : Side::Right,
+                    body.map(QPointF(side * 13, -20)), palm + QPointF(side * r * 0.1, r * 0.5),
+                    look);
+        // The palm and fingers spread over the face, tilted in towards the
+        // middle.
+        painter.save();
+        painter.translate(palm);
+        painter.rotate(side * -10);
+        QPainterPath hand;
+        hand.addEllipse(QPointF(0, 0), r * 0.36, r * 0.62);
+        fillOutlined(painter, hand, look.skin, kSkinInk, body.lineWidth() * body.scale * 0.9);
+        for (const qreal x : {-0.12, 0.12})
+            strokeLine(painter, QPointF(x * r, -r * 0.6), QPointF(x * r, -r * 0.3), kSkinInk,
+                       body.scale * 0.45);
+        painter.restore();
+    }
+}
+
+void drawBackOfHead(QPainter &painter, const Body &body, const Look &look)
+{
+    const qreal line = body.lineWidth();
+    painter.save();
+    painter.translate(body.head());
+    painter.rotate(body.lean);
+    painter.scale(body.scale, body.scale);
+    QPainterPath hair;
+    hair.addEllipse(QPointF(0, -0.5), 8.6, 8.6);
+    if (look.hairStyle == Hair::Long)
+        hair.addRoundedRect(QRectF(-9.5, -4, 19, 24), 7, 7);
+    fillOutlined(painter, mergedOutline(hair),
+                 linearShade(QPointF(-8, -8), QPointF(8, 8), look.hair.lighter(115), look.hair),
+                 inkFor(look.hair), line);
+    // A few strands give the hair a direction.
+    for (const qreal x : {-3.5, 0.0, 3.5}) {
+        QPainterPath strand;
+        strand.moveTo(x * 0.6, -7.5);
+        strand.quadTo(x * 1.3, -1, x, look.hairStyle == Hair::Long ? 16 : 5);
+        strokePath(painter, strand, look.hair.darker(130), line * 0.6);
+    }
+    painter.restore();
+}
+
+void drawBindings(QPainter &painter, const Body &body)
+{
+    const QColor cloth(0xf0ead8);
+    const QColor ink = cloth.darker(260);
+    const FigureUnits units(painter, body);
+    const qreal line = body.lineWidth();
+    // Each turn slants a little, the way a wound band lies.
+    for (int i = 0; i < 6; ++i) {
+        const qreal y = -76 + i * 6.5;
+        const qreal half = 15 + i * 0.3;
+        QPainterPath band;
+        band.moveTo(-half, y + 2);
+        band.quadTo(0, y + 4.5, half, y - 1);
+        band.lineTo(half, y + 1.6);
+        band.quadTo(0, y + 7.2, -half, y + 4.6);
+        band.closeSubpath();
+        fillOutlined(painter, band, cloth, ink, line);
+    }
+}
+
+ProneBack drawProneMan(QPainter &painter, QPointF head, qreal length, const Look &look)
+{
+    // Laid out with the head at the origin and the ground at y = 7.
+    const qreal s = length / 80;
+    const qreal line = outlineWidthAt(s);
+    painter.save();
+    painter.translate(head);
+    painter.scale(s, s);
+    const QColor hose = look.legs.isValid() ? look.legs : look.robe.darker(130);
+
+    // Legs and feet, toes dug into the ground.
+    QPainterPath legs;
+    legs.moveTo(36, 1);
+    legs.lineTo(74, 2.5);
+    legs.lineTo(74, 7);
+    legs.lineTo(36, 7);
+    legs.closeSubpath();
+    fillOutlined(painter, legs, hose, inkFor(hose), line);
+    QPainterPath shoe;
+    shoe.addRoundedRect(QRectF(73, -0.5, 5, 7.5), 2, 2);
+    fillOutlined(painter, shoe, QColor(0x4a3424), QColor(0x1e140c), line);
+
+    // The body in its tunic, from the shoulders to the hips.
+    QPainterPath torso;
+    torso.moveTo(6, 7);
+    torso.cubicTo(5, -2, 10, -5, 18, -4.5);
+    torso.lineTo(38, -2.5);
+    torso.quadTo(42, 2, 40, 7);
+    torso.closeSubpath();
+    fillOutlined(
+        painter, torso,
+        linearShade(QPointF(0, -5), QPointF(0, 7), look.robe.lighter(115), look.robe.darker(115)),
+        inkFor(look.robe), line);
+
+    // The red cloth thrown over his legs, its hem trailing on the ground.
+    const QColor red(0xc02a2a);
+    QPainterPath cloth;
+    cloth.moveTo(34, 7.5);
+    cloth.cubicTo(33, -2, 40, -3.5, 48, -1.5);
+    cloth.cubicTo(56, 0, 62, -1, 70, 0.5);
+    cloth.quadTo(74, 4, 72, 8);
+    cloth.quadTo(52, 9.5, 34, 7.5);
+    cloth.closeSubpath();
+    fillOutlined(painter, cloth,
+                 linearShade(QPointF(0, -3), QPointF(0, 8), red.lighter(120), red.darker(115)),
+                 inkFor(red), line);
+    for (const qreal x : {46.0, 58.0})
+        strokeLine(painter, QPointF(x, -0.5), QPointF(x - 2, 7.5), red.darker(140), line * 0.7);
+
+    // The head face down, turned a little towards us: mostly hair, with
+    // the cheek and closed eye showing low on the near side.
+    fillCircle(painter, QPointF(0, 0), 7, look.skin, kSkinInk, line);
+    QPainterPath hair;
+    hair.moveTo(-6.6, 2.5);
+    hair.cubicTo(-8, -6, -2, -8.5, 4, -6.5);
+    hair.quadTo(7.5, -4, 6.8, 1.5);
+    hair.quadTo(1, -2.5, -6.6, 2.5);
+    hair.closeSubpath();
+    fillOutlined(painter, hair, look.hair, inkFor(look.hair), line);
+    QPainterPath lid;
+    lid.moveTo(-3, 2.5);
+    lid.quadTo(-1.5, 3.5, 0, 2.5);
+    strokePath(painter, lid, kSkinInk, line * 0.7);
+
+    // The near arm lies along the ground before his face, hand open.
+    QPainterPath arm;
+    arm.moveTo(10, 3);
+    arm.lineTo(-2, 5);
+    arm.lineTo(-10, 4.5);
+    const QColor sleeve = look.sleeve.isValid() ? look.sleeve : look.robe;
+    strokePath(painter, arm, inkFor(sleeve), kSleeveWidth * 0.75 + 2 * line);
+    strokePath(painter, arm, sleeve, kSleeveWidth * 0.75);
+    fillCircle(painter, QPointF(-12, 4.5), kHandRadius, look.skin, kSkinInk, line);
+    painter.restore();
+    return {head + QPointF(10, -4.5) * s, head + QPointF(68, 0) * s};
+}
+
+void drawEffigy(QPainter &painter, QPointF rest, qreal scale)
+{
+    // Gilded stone, all of one colour as a carving is.
+    const QColor gilt(0xdcc890);
+    const QColor ink = gilt.darker(260);
+    painter.save();
+    painter.translate(rest);
+    painter.scale(scale, scale);
+    const qreal line = outlineWidthAt(scale);
+
+    QPainterPath cushion;
+    cushion.addRoundedRect(QRectF(-4, -3, 16, 6), 3, 3);
+    fillOutlined(painter, cushion, QColor(0xb84848), QColor(0x4a1010), line);
+
+    // Legs and body as one low mound from the shoulders to the feet, the
+    // chest a little higher than the legs.
+    QPainterPath body;
+    body.moveTo(6, -4);
+    body.cubicTo(8, -13, 14, -14.5, 22, -14);
+    body.cubicTo(32, -13.5, 36, -12, 44, -10);
+    body.cubicTo(50, -9, 56, -8.5, 61, -8);
+    body.lineTo(61, 0);
+    body.lineTo(6, 0);
+    body.closeSubpath();
+    fillOutlined(painter, body,
+                 linearShade(QPointF(0, -14), QPointF(0, 0), gilt.lighter(112), gilt.darker(112)),
+                 ink, line);
+    // The belt, the hem of the surcoat and the knee.
+    strokeLine(painter, QPointF(32, -13.2), QPointF(32, 0), gilt.darker(140), line * 0.8);
+    strokeLine(painter, QPointF(44, -10), QPointF(45, 0), gilt.darker(140), line * 0.8);
+    // Feet pointing up, in mail shoes.
+    QPainterPath feet;
+    feet.moveTo(59, -8);
+    feet.quadTo(60, -16, 63.5, -17);
+    feet.quadTo(67, -16.5, 67, -9);
+    feet.quadTo(67, -1, 59, 0);
+    feet.closeSubpath();
+    fillOutlined(painter, feet, gilt.darker(108), ink, line);
+
+    // The head lies on its back: the top of it to the left, the face turned
+    // up and framed by a mail hood.
+    const QPointF head(1, -7);
+    fillCircle(painter, head, 6.8, gilt.darker(118), ink, line);
+    for (int i = 0; i < 3; ++i)
+        strokeLine(painter, head + QPointF(-5 + i * 1.5, -1 - i * 1.5),
+                   head + QPointF(-3 + i * 2.2, 4.5 - i * 0.6), gilt.darker(145), line * 0.5);
+    QPainterPath face;
+    face.addEllipse(head + QPointF(1.6, -2.4), 4.4, 3.6);
+    fillOutlined(painter, face, gilt.lighter(108), ink, line * 0.8);
+    QPainterPath nose;
+    nose.moveTo(head + QPointF(0.6, -5.6));
+    nose.quadTo(head + QPointF(1.4, -8.6), head + QPointF(2.8, -5.8));
+    strokePath(painter, nose, ink, line * 0.8);
+    QPainterPath lid;
+    lid.moveTo(head + QPointF(-1.8, -3.4));
+    lid.quadTo(head + QPointF(-0.8, -2.6), head + QPointF(0, -3.4));
+    strokePath(painter, lid, ink, line * 0.6);
+
+    // The near arm: upper arm along the side, forearm raised to the hands,
+    // which meet palm to palm and point up.
+    QPainterPath arm;
+    arm.moveTo(11, -10);
+    arm.lineTo(20, -8);
+    arm.lineTo(24, -17);
+    strokePath(painter, arm, ink, 4.6 + 2 * line);
+    strokePath(painter, arm, gilt.darker(106), 4.6);
+    QPainterPath hands;
+    hands.moveTo(22.2, -16.5);
+    hands.quadTo(22, -23, 25, -27);
+    hands.quadTo(28, -23, 27.2, -16.5);
+    hands.closeSubpath();
+    fillOutlined(painter, hands, gilt.lighter(106), ink, line);
+    strokeLine(painter, QPointF(24.9, -26), QPointF(24.8, -18), gilt.darker(150), line * 0.6);
+    painter.restore();
+}
+
+} // namespace drawassets::swords

@@ -1,0 +1,225 @@
+#include "swordsfigures.h"
+#include "swordsparts.h"
+#include "swordsprops.h"
+#include "swordsscenery.h"
+#include "swordsscenes.h"
+
+#include "cardstyle.h"
+#include "courtscenery.h"
+#include "headwear.h"
+#include "painthelpers.h"
+#include "person.h"
+#include "shapes.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace drawassets::swords {
+
+void drawSix(QPainter &painter, const CardStyle &style)
+{
+    // A ferryman poles a boat across still water towards a wooded shore; a
+    // woman, hooded and bowed, sits in it with a child close beside her, and
+    // six swords stand upright in the boat before them.
+    fillSky(painter, QColor(0xc4ccd8), QColor(0xeef0f3), 66);
+    court::drawHills(painter, 66, 10, 0.8, QColor(0x9ab08a));
+    court::drawTree(painter, QPointF(10, 64), 22, 0, QColor(0x5f8a4a));
+    court::drawTree(painter, QPointF(22, 66), 16, 0, QColor(0x6f9a54));
+    court::drawTree(painter, QPointF(90, 62), 14, 0, QColor(0x6f9a54));
+    court::drawSea(painter, 66, 170, -2, 102);
+
+    const qreal gunwale = 124;
+    const qreal bow = 4;
+    const qreal stern = 96;
+    drawPuntFarSide(painter, bow, stern, gunwale);
+
+    Body ferryman = standingBody(QPointF(84, 134), 70);
+    Look oarsman;
+    oarsman.robe = QColor(0xb8642a);
+    oarsman.trim = QColor(0x6a3a1a);
+    oarsman.garment = Garment::Tunic;
+    oarsman.legs = QColor(0x4a3a2a);
+    oarsman.hair = QColor(0x3a2a1a);
+    oarsman.beard = true;
+    oarsman.gaze = QPointF(-0.6, 0.2);
+    drawBody(painter, ferryman, oarsman);
+
+    // The passengers sit low in the boat, the hull hiding them below the
+    // waist; she is wrapped in her cloak, arms and all.
+    painter.save();
+    painter.setClipRect(QRectF(-2, -2, 104, gunwale + 6), Qt::IntersectClip);
+    Look hooded;
+    hooded.robe = QColor(0x5a5f7a);
+    hooded.hair = QColor(0x5a4030);
+    hooded.gaze = QPointF(-0.3, 0.9);
+    const Body woman = seatedBody(QPointF(44, 118), 0.86);
+    drawBody(painter, woman, hooded);
+    drawHeadwear(painter, woman, Headwear::Hood, QColor(0x6a6f8c));
+    Look child;
+    child.robe = QColor(0xd8c8a8);
+    child.hair = QColor(0xb08040);
+    child.gaze = QPointF(-0.4, 0.3);
+    const Body little = seatedBody(QPointF(63, 120), 0.56);
+    drawBody(painter, little, child);
+    painter.restore();
+
+    const qreal size = 36;
+    for (int i = 0; i < 6; ++i)
+        drawPlantedSword(painter, QPointF(13 + i * 11, gunwale + 2), size, 0, i % 2 ? 8 : 14,
+                         style);
+    drawPuntNearSide(painter, bow, stern, gunwale);
+
+    const QPointF poleTop(96, 44);
+    const QPointF poleFoot(70, 160);
+    drawPole(painter, poleTop, poleFoot, 2.2);
+    const auto onPole = [&](qreal y) {
+        return poleTop + (poleFoot - poleTop) * ((y - poleTop.y()) / (poleFoot.y() - poleTop.y()));
+    };
+    drawArm(painter, ferryman, Side::Right, onPole(78), oarsman);
+    drawArm(painter, ferryman, Side::Left, onPole(100), oarsman);
+}
+
+void drawSeven(QPainter &painter, const CardStyle &style)
+{
+    // Under a yellow sky a man slips away from an army's camp on tiptoe,
+    // five swords bundled in his arms, looking back over his shoulder; two
+    // swords are left standing in the ground behind him.
+    fillSky(painter, QColor(0xf0cc58), QColor(0xfaeab0), 110);
+    court::drawHills(painter, 104, 8, 1.9, QColor(0xc8c088));
+    court::drawGround(painter, 104, QColor(0xd8cc90));
+    drawTent(painter, QPointF(8, 104), 16, 18, QColor(0xe8e0cc), QColor(0xc04040));
+    drawTent(painter, QPointF(38, 102), 14, 15, QColor(0xe8e0cc), QColor(0x3a6ab0));
+    drawTent(painter, QPointF(23, 108), 18, 20, QColor(0xf0e8d4), QColor(0x4a8a4a));
+
+    // The two he leaves behind stand further back, a little smaller.
+    drawPlantedSword(painter, QPointF(9, 132), 36, -4, 6, style);
+    drawPlantedSword(painter, QPointF(24, 126), 36, 5, 6, style);
+
+    const qreal size = 42;
+    Body thief = standingBody(QPointF(52, 160), 96);
+    thief.leftFoot = QPointF(-14, 0);
+    thief.rightFoot = QPointF(12, -3);
+    thief.lean = 6;
+    Look look;
+    look.robe = QColor(0xc84a3a);
+    look.trim = QColor(0xe8bf3a);
+    look.garment = Garment::Tunic;
+    look.legs = QColor(0xe8c070);
+    look.hair = QColor(0x5a3a1a);
+    look.gaze = QPointF(-1, 0);
+    drawBody(painter, thief, look);
+    drawHeadwear(painter, thief, Headwear::PageCap, QColor(0xb83a2a));
+    // Three swords in the hand before him, two trailing from the one behind.
+    const QPointF front = thief.map(QPointF(17, -50));
+    for (const qreal tilt : {6.0, 24.0, 42.0})
+        drawSwordAt(painter, front, size, tilt, style);
+    drawArm(painter, thief, Side::Right, front, look);
+    const QPointF back = thief.map(QPointF(-19, -40));
+    for (const qreal tilt : {-142.0, -162.0})
+        drawSwordAt(painter, back, size, tilt, style);
+    drawArm(painter, thief, Side::Left, back, look);
+}
+
+void drawEight(QPainter &painter, const CardStyle &style)
+{
+    // On wet, marshy ground a woman stands bound and blindfolded, hemmed in
+    // by eight swords stuck in the earth round her; a castle stands on a
+    // crag behind.
+    fillSky(painter, QColor(0xa4aebb), QColor(0xdadfe6), 96);
+    court::drawCloud(painter, QPointF(24, 30), 30, 9);
+    court::drawCloud(painter, QPointF(80, 16), 24, 8);
+    drawCastleCrag(painter, QPointF(66, 88), 50);
+    court::drawGround(painter, 90, QColor(0xa89c84));
+    drawPuddle(painter, QPointF(50, 164), 16, 2.6);
+    drawPuddle(painter, QPointF(14, 132), 10, 1.8);
+    drawPuddle(painter, QPointF(84, 138), 12, 2);
+
+    // Four swords either side of her, the further ones first.
+    const qreal size = 40;
+    const QPointF back[] = {{13, 106}, {29, 116}, {71, 114}, {87, 104}};
+    const QPointF front[] = {{14, 144}, {30, 158}, {70, 156}, {86, 142}};
+    for (const QPointF &entry : back)
+        drawPlantedSword(painter, entry, size, 0, 6, style);
+
+    Body body = standingBody(QPointF(50, 160), 108);
+    Look look;
+    look.robe = QColor(0xc8503a);
+    look.trim = QColor(0x8a2a1a);
+    look.hair = QColor(0x6a4a2a);
+    look.hairStyle = Hair::Long;
+    drawBody(painter, body, look);
+    drawArm(painter, body, Side::Left, body.map(QPointF(-12, -44)), look);
+    drawArm(painter, body, Side::Right, body.map(QPointF(12, -44)), look);
+    drawBindings(painter, body);
+    drawHeadwear(painter, body, Headwear::Blindfold, QColor(0xf4f2ea));
+
+    for (const QPointF &entry : front)
+        drawPlantedSword(painter, entry, size, 0, 6, style);
+}
+
+void drawNine(QPainter &painter, const CardStyle &style)
+{
+    // In the dark of night someone sits up in bed with their face in their
+    // hands; nine swords hang level one above another on the black wall.
+    fillSky(painter, QColor(0x16181e), QColor(0x2a2e38));
+    const qreal size = 44;
+    for (int i = 0; i < 9; ++i) {
+        // Each row shifts along from the one above, so that the guards,
+        // taller than the rows are apart, stand side by side.
+        const qreal x = 14 + (i % 3) * 8;
+        drawSwordAt(painter, QPointF(x, 13 + i * 9.6), size, 90, style);
+    }
+
+    const qreal mattress = 132;
+    drawBed(painter, 4, 96, mattress, 162, Side::Right);
+    Look look;
+    look.robe = QColor(0xe8e4da);
+    look.hair = QColor(0x4a3424);
+    look.hairStyle = Hair::Long;
+    look.gaze = QPointF(0, 1);
+    const Body body = seatedBody(QPointF(70, mattress), 1.0);
+    // Below the waist the sleeper is under the quilt.
+    painter.save();
+    painter.setClipRect(QRectF(-2, -2, 104, mattress - 6), Qt::IntersectClip);
+    drawBody(painter, body, look);
+    painter.restore();
+    drawFaceInHands(painter, body, look);
+    drawQuilt(painter, 10, 90, mattress - 14, mattress + 8);
+}
+
+void drawTen(QPainter &painter, const CardStyle &style)
+{
+    // Under a black sky, with a yellow dawn breaking over still water and
+    // dark hills, a man lies face down on the shore, ten swords standing in
+    // his back.
+    fillDawnSky(painter, 60, 112, QColor(0xf0c050));
+    court::drawHills(painter, 112, 8, 1.2, QColor(0x3a4050));
+    fillOutlined(
+        painter,
+        [] {
+            QPainterPath water;
+            water.addRect(QRectF(-2, 112, 104, 30));
+            return water;
+        }(),
+        linearShade(QPointF(0, 112), QPointF(0, 142), QColor(0x4a5a78), QColor(0x1e2636)),
+        Qt::transparent, 0);
+    for (const qreal y : {117.0, 124.0, 133.0})
+        strokeLine(painter, QPointF(20 + y * 0.2, y), QPointF(70 - y * 0.1, y),
+                   QColor(240, 192, 80, 110), 0.8);
+    court::drawGround(painter, 140, QColor(0x7a6a50));
+
+    Look look;
+    look.robe = QColor(0x4a5680);
+    look.legs = QColor(0x3a3f52);
+    look.hair = QColor(0x3a2a1a);
+    const ProneBack back = drawProneMan(painter, QPointF(15, 151), 86, look);
+    const qreal size = 42;
+    for (int i = 0; i < 10; ++i) {
+        const QPointF entry = back.shoulders + (back.knees - back.shoulders) * (i / 9.0);
+        // They fan out from his back and stand in at two depths, so that
+        // their hilts stand clear of one another.
+        drawPlantedSword(painter, entry, size, -24 + i * 3.2, i % 2 ? 13 : 3, style);
+    }
+}
+
+} // namespace drawassets::swords
