@@ -168,7 +168,7 @@ void drawWand(QPainter &painter, const QRectF &box, const QColor &wood, const QC
 }
 
 void drawStaff(QPainter &painter, QPointF foot, QPointF head, qreal thickness,
-               const CardStyle &style)
+               const CardStyle &style, qreal leafAngle)
 {
     const QPointF along = head - foot;
     const qreal length = std::hypot(along.x(), along.y());
@@ -180,7 +180,7 @@ void drawStaff(QPainter &painter, QPointF foot, QPointF head, qreal thickness,
     // Laid out upright from the foot at 0 to the head at -length.
     for (int i = 0; i < 4; ++i) {
         const qreal at = -length * (0.55 + 0.13 * i);
-        const qreal angle = i % 2 ? -150 : -30;
+        const qreal angle = i % 2 ? -90 - leafAngle : -90 + leafAngle;
         fillOutlined(painter, leafPath(QPointF(0, at), thickness * 2.3, thickness * 0.7, angle),
                      style.symbolAccent, style.symbolAccent.darker(170), line * 0.7);
     }

@@ -28,8 +28,11 @@ void drawWand(QPainter &painter, const QRectF &box, const QColor &wood, const QC
               const QColor &leaf, const QColor &ink, qreal outline = 0);
 
 // A wand grown long enough to lean on or plant in the ground: the same wood,
-// knots and leaves, from its foot to its head at any length.
+// knots and leaves, from its foot to its head at any length. The leaves open
+// `leafAngle` degrees from the wood above them; past 90 they sweep back
+// towards the foot, as on a wand flying through the air, and a negative
+// angle starts them on the other side.
 void drawStaff(QPainter &painter, QPointF foot, QPointF head, qreal thickness,
-               const CardStyle &style);
+               const CardStyle &style, qreal leafAngle = 60);
 
 } // namespace drawassets
