@@ -86,7 +86,7 @@ void FrmStart::buildControls()
     for (int coin = 0; coin < 3; ++coin) {
         const QByteArray name = "picDecoration" + QByteArray::number(coin);
         QLabel *decoration = controls::picture(client, name.constData(), 6450, coinTops[coin]);
-        pictures::show(decoration, pictures::builtInCoin(decoration->devicePixelRatioF()));
+        pictures::showCoin(decoration, pictures::builtInCoin(decoration->devicePixelRatioF()));
     }
 
     auto *exit = controls::button(client, "cmdExit", QStringLiteral("&Exit"),

@@ -186,7 +186,8 @@ void FrmMain::resetToDesign()
 void FrmMain::showUntossedCoins()
 {
     for (int coin = 0; coin < kCoinsPerToss; ++coin) {
-        pictures::show(picCoin[coin], pictures::builtInCoin(picCoin[coin]->devicePixelRatioF()));
+        pictures::showCoin(picCoin[coin],
+                           pictures::builtInCoin(picCoin[coin]->devicePixelRatioF()));
         picCoin[coin]->setAccessibleName(QStringLiteral("Coin %1, not tossed yet").arg(coin + 1));
     }
 }
@@ -258,8 +259,8 @@ void FrmMain::forgetReading()
 void FrmMain::showCoin(int coin, bool heads)
 {
     // A missing or unreadable face leaves the coin as it was.
-    pictures::show(picCoin[coin], pictures::fromFile(coinFile(m_services.programFolder, heads),
-                                                     picCoin[coin]->devicePixelRatioF()));
+    pictures::showCoin(picCoin[coin], pictures::fromFile(coinFile(m_services.programFolder, heads),
+                                                         picCoin[coin]->devicePixelRatioF()));
     picCoin[coin]->setAccessibleName(
         QStringLiteral("Coin %1: %2")
             .arg(coin + 1)

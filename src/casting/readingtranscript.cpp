@@ -7,6 +7,7 @@
 #include "tarot/modtarotiching.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -14,12 +15,20 @@ namespace {
 using Paragraph = TranscriptParagraph;
 using Topic = TranscriptParagraph::Topic;
 
+// The locale's short time format without the seconds, which some locales
+// (C and POSIX among them) put in it.
+QString minutesFormat(const QLocale &locale)
+{
+    static const QRegularExpression seconds(QStringLiteral("[^A-Za-z']*s+"));
+    return locale.timeFormat(QLocale::ShortFormat).remove(seconds);
+}
+
 QString castTime(const QDateTime &at, const QLocale &locale)
 {
     // The date in full, as a journal heads an entry, and the time to the
     // minute; seconds and the time zone say nothing to the reader.
     return locale.toString(at.date(), QLocale::LongFormat) + QLatin1Char(' ') +
-           locale.toString(at.time(), QLocale::ShortFormat);
+           locale.toString(at.time(), minutesFormat(locale));
 }
 
 QString castMethod(CastMethod method)

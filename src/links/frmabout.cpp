@@ -54,7 +54,7 @@ FrmAbout::FrmAbout(platform::Services &services, QWidget *parent)
     } coins[] = {{"Picture1", 60}, {"picIcon", 960}, {"Picture2", 1860}};
     for (const auto &coin : coins) {
         QLabel *picture = controls::picture(this, coin.name, 90, coin.top);
-        pictures::show(picture, pictures::builtInCoin(picture->devicePixelRatioF()));
+        pictures::showCoin(picture, pictures::builtInCoin(picture->devicePixelRatioF()));
     }
 
     QLabel *title = controls::autoSizeLabel(this, "Label2", programTitle(), 1080, 90,

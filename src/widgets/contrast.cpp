@@ -63,13 +63,14 @@ QColor legibleOn(const QColor &text, const QColor &ground)
 {
     if (ratio(text, ground) >= kMinimum)
         return text;
+    // Only one direction can lead there: black reaches the target on grounds
+    // of luminance 0.18 and above, white on those of 0.178 and below, so the
+    // ground decides whether the text darkens or lightens.
     const double own = text.lightnessF();
-    const std::optional<double> darker = nearestLegible(text, ground, own, 0.0);
-    const std::optional<double> lighter = nearestLegible(text, ground, own, 1.0);
-    if (darker && (!lighter || own - *darker <= *lighter - own))
-        return atLightness(text, *darker);
-    if (lighter)
-        return atLightness(text, *lighter);
+    const bool darkens = ratio(QColor(0, 0, 0), ground) >= ratio(QColor(255, 255, 255), ground);
+    if (const std::optional<double> legible =
+            nearestLegible(text, ground, own, darkens ? 0.0 : 1.0))
+        return atLightness(text, *legible);
     // A ground of middle luminance leaves no room for the margin: black or
     // white, whichever reads better, still passes the minimum.
     const QColor black(0, 0, 0), white(255, 255, 255);

@@ -19,16 +19,20 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void connectNotify(const QMetaMethod &signal) override;
 
 private:
-    // A release runs the command only when it ends a press that began on the
-    // label: the second release of a double-click does not.
+    // A press here begins a click; `press` is the window's number for it.
+    void beginClick(quint64 press);
+
+    // A release runs the command only when it ends a click that began on
+    // the label: the second release of a double-click does not.
     bool m_pressed = false;
-    // When the last click ran the command, as the window system stamps
-    // events: a double-click that follows it is the same user's action.
-    bool m_commandRan = false;
-    quint64 m_commandRanAt = 0;
+    // The window's number for the press that began the current click, and
+    // for the one whose click last ran the command (0: none yet).
+    quint64 m_clickPress = 0;
+    quint64 m_commandRanForPress = 0;
 };

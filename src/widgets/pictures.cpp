@@ -13,34 +13,54 @@ namespace pictures {
 
 namespace {
 
-// A pipe or a device in a picture's place would block the read, and a
-// folder means nothing: only a regular file is read.
-QImage readRegularFile(const QString &path)
+// Whether a picture file may be read at all: a pipe or a device in its
+// place would block the read, and a folder means nothing.
+bool mayRead(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
-        return {};
-    return QImage(path);
+    if (QFileInfo(path).isFile())
+        return true;
+    qCWarning(lcPictures).noquote() << path << "is not a regular file; not read";
+    return false;
 }
 
-// The ordinary picture, which should be there: what keeps it from being
-// shown is worth a warning.
-QImage readOrdinary(const QString &path)
+QImage read(QImageReader &reader)
 {
-    const QFileInfo file(path);
-    if (!file.exists()) {
-        qCWarning(lcPictures).noquote() << "no picture at" << path;
-        return {};
-    }
-    if (!file.isFile()) {
-        qCWarning(lcPictures).noquote() << path << "is not a regular file; not read";
-        return {};
-    }
-    QImageReader reader(path);
     const QImage picture = reader.read();
     if (picture.isNull())
         qCWarning(lcPictures).noquote()
-            << "cannot read the picture" << path << "-" << reader.errorString();
+            << "cannot read the picture" << reader.fileName() << "-" << reader.errorString();
     return picture;
+}
+
+// The ordinary picture, which should be there: whatever keeps it from
+// being shown is worth a warning.
+QImage readOrdinary(const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        qCWarning(lcPictures).noquote() << "no picture at" << path;
+        return {};
+    }
+    if (!mayRead(path))
+        return {};
+    QImageReader reader(path);
+    return read(reader);
+}
+
+// The large picture beside `path`, read only when it can be the ordinary one
+// at twice the size; an absent one is no fault.
+QImage readLarge(const QString &path, const QImage &ordinary)
+{
+    const QString large = largepictures::fileName(path);
+    if (ordinary.isNull() || !QFileInfo::exists(large) || !mayRead(large))
+        return {};
+    QImageReader reader(large);
+    const QSize size = reader.size();
+    if (size.isValid() && !largepictures::hasLargeSize(ordinary.size(), size)) {
+        qCInfo(lcPictures).noquote()
+            << large << "is not twice the size of" << path << "- showing" << path;
+        return {};
+    }
+    return read(reader);
 }
 
 } // namespace
@@ -48,15 +68,14 @@ QImage readOrdinary(const QString &path)
 QPixmap builtInCoin(qreal devicePixelRatio)
 {
     // Each size is decoded the first time it is wanted, and only then.
+    static const QImage coin = builtInPicture(QStringLiteral(":/vorlin/coin.argb"));
     if (largepictures::wanted(devicePixelRatio)) {
         static const QPixmap large = largepictures::choose(
-            {}, builtInPicture(QStringLiteral(":/vorlin/coin@2x.argb")), devicePixelRatio);
-        if (!large.isNull())
-            return large;
+            coin, builtInPicture(QStringLiteral(":/vorlin/coin@2x.argb")), devicePixelRatio);
+        return large;
     }
-    static const QPixmap coin =
-        QPixmap::fromImage(builtInPicture(QStringLiteral(":/vorlin/coin.argb")));
-    return coin;
+    static const QPixmap ordinary = QPixmap::fromImage(coin);
+    return ordinary;
 }
 
 QImage builtInPicture(const QString &resourcePath)
@@ -69,12 +88,16 @@ QImage builtInPicture(const QString &resourcePath)
 
 QPixmap fromFile(const QString &path, qreal devicePixelRatio)
 {
-    if (largepictures::wanted(devicePixelRatio)) {
-        const QImage large = readRegularFile(largepictures::fileName(path));
-        if (!large.isNull())
-            return largepictures::choose({}, large, devicePixelRatio);
-    }
-    return QPixmap::fromImage(readOrdinary(path));
+    const QImage ordinary = readOrdinary(path);
+    const QImage large =
+        largepictures::wanted(devicePixelRatio) ? readLarge(path, ordinary) : QImage();
+    if (ordinary.isNull())
+        return {};
+    QPixmap shown = largepictures::choose(ordinary, large, devicePixelRatio);
+    if (!large.isNull() && shown.devicePixelRatio() == 1)
+        qCInfo(lcPictures).noquote() << largepictures::fileName(path) << "is not the picture in"
+                                     << path << "at twice the size - showing" << path;
+    return shown;
 }
 
 void show(QLabel *box, const QPixmap &picture)
@@ -83,6 +106,23 @@ void show(QLabel *box, const QPixmap &picture)
         return;
     box->setPixmap(picture);
     box->resize(picture.deviceIndependentSize().toSize());
+}
+
+void showCoin(QLabel *box, const QPixmap &picture)
+{
+    if (picture.isNull())
+        return;
+    box->resize(kCoinSize);
+    box->setAlignment(Qt::AlignCenter);
+    if (picture.deviceIndependentSize().toSize() == kCoinSize) {
+        box->setPixmap(picture);
+        return;
+    }
+    const qreal ratio = box->devicePixelRatioF();
+    QPixmap fitted =
+        picture.scaled(kCoinSize * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    box->setPixmap(fitted);
 }
 
 } // namespace pictures

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -12,7 +13,10 @@ class QLabel;
 // before its window is shown, that of the screens it may appear on.
 namespace pictures {
 
-// The built-in coin shown before the first toss, 60 x 60 logical pixels.
+// Every coin, built in or read from pics/, takes this many logical pixels.
+inline constexpr QSize kCoinSize(60, 60);
+
+// The built-in coin shown before the first toss.
 [[nodiscard]] QPixmap builtInCoin(qreal devicePixelRatio);
 
 // A picture built into the program as raw pixels (rawpixels.h); null when
@@ -21,11 +25,16 @@ namespace pictures {
 
 // The picture in a file or resource; null when the path is not a regular
 // file (a pipe or a device would block the read) or does not hold a readable
-// picture. Above a ratio of 1 the large picture beside it is read instead
-// when it is a readable regular file.
+// picture. Above a ratio of 1, the large picture beside it where it is the
+// same picture.
 [[nodiscard]] QPixmap fromFile(const QString &path, qreal devicePixelRatio);
 
 // Shows the picture at its own size; a null picture leaves the label as it was.
 void show(QLabel *box, const QPixmap &picture);
+
+// Shows a coin in a box of kCoinSize, whatever the size of the picture: a
+// picture of another size is scaled to fit. A null picture leaves the label
+// as it was.
+void showCoin(QLabel *box, const QPixmap &picture);
 
 } // namespace pictures

@@ -45,6 +45,14 @@ private slots:
         QTest::newRow("blue on mid grey darkens") << blue << QColor(128, 128, 128) << -1;
         QTest::newRow("dark red on dark grey lightens")
             << QColor(90, 0, 0) << QColor(40, 40, 40) << 1;
+        // Grey on white reads at 4.48:1 and 4.54:1: the minimum lies between.
+        QTest::newRow("#777777 on white, just under 4.5, darkens")
+            << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << -1;
+        QTest::newRow("#767676 on white, just over 4.5, is kept")
+            << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 0;
+        // 3.02:1 and 2.99:1 on a dark window: under the minimum, both lighten.
+        QTest::newRow("a text at 3:1 on a dark window lightens")
+            << QColor(0x8e, 0x8e, 0x8e) << QColor(50, 50, 50) << 1;
     }
     void legibleOn()
     {
@@ -53,7 +61,7 @@ private slots:
         QFETCH(int, direction);
         const QColor legible = contrast::legibleOn(text, ground);
         const double reached = contrast::ratio(legible, ground);
-        QVERIFY2(reached >= contrast::kMinimum, qPrintable(legible.name()));
+        QVERIFY2(reached >= 4.5, qPrintable(legible.name()));
         if (direction == 0) {
             QCOMPARE(legible, text);
             return;
@@ -61,7 +69,7 @@ private slots:
         QCOMPARE(legible.lightness() > text.lightness() ? 1 : -1, direction);
         // The same hue, and only as far from the design as legibility needs.
         QVERIFY(std::abs(legible.hslHue() - text.hslHue()) <= 2);
-        QVERIFY2(reached < contrast::kMinimum + 0.4, qPrintable(QString::number(reached)));
+        QVERIFY2(reached < 4.9, qPrintable(QString::number(reached)));
     }
 
     // A ground of middle luminance leaves no room to spare in either

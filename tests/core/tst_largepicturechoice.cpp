@@ -1,11 +1,23 @@
 #include "widgets/largepictures.h"
+#include "widgets/rawpixels.h"
 
+#include <QFile>
 #include <QTest>
 
-// Which file holds a picture's large drawing.
+// Which file holds a picture's large drawing, and which large pictures are
+// the ordinary ones drawn twice as large.
 class TestLargePictureChoice : public QObject
 {
     Q_OBJECT
+
+    static QImage shipped(const QString &file)
+    {
+        const QString path = QStringLiteral(VORLIN_ASSETS_DIR "/") + file;
+        if (!file.endsWith(QLatin1String(".argb")))
+            return QImage(path);
+        QFile raw(path);
+        return raw.open(QIODevice::ReadOnly) ? rawpixels::decode(raw.readAll()) : QImage();
+    }
 
 private slots:
     void theLargeFileCarriesTwoTimesInItsName_data()
@@ -32,6 +44,43 @@ private slots:
         QFETCH(QString, ordinary);
         QFETCH(QString, large);
         QCOMPARE(largepictures::fileName(ordinary), large);
+    }
+
+    // Which large pictures count as the ordinary one drawn twice as large.
+    void theLargePictureMustBeTheOrdinaryOneTwiceAsLarge_data()
+    {
+        QTest::addColumn<QString>("ordinary");
+        QTest::addColumn<QString>("large");
+        QTest::addColumn<bool>("twiceAsLarge");
+        QTest::newRow("heads") << "pics/heads.jpg"
+                               << "pics/heads@2x.jpg" << true;
+        QTest::newRow("tails") << "pics/tails.jpg"
+                               << "pics/tails@2x.jpg" << true;
+        QTest::newRow("the built-in coin") << "coin.argb"
+                                           << "coin@2x.argb" << true;
+        QTest::newRow("The Magician") << "cards/r15.jpg"
+                                      << "cards/r15@2x.jpg" << true;
+        QTest::newRow("the Ace of Cups") << "cards/r31.jpg"
+                                         << "cards/r31@2x.jpg" << true;
+        QTest::newRow("heads with the large tails") << "pics/heads.jpg"
+                                                    << "pics/tails@2x.jpg" << false;
+        QTest::newRow("tails with the large heads") << "pics/tails.jpg"
+                                                    << "pics/heads@2x.jpg" << false;
+        QTest::newRow("a card with the next card") << "cards/r15.jpg"
+                                                   << "cards/r16@2x.jpg" << false;
+        QTest::newRow("a large file of the ordinary size") << "pics/heads.jpg"
+                                                           << "pics/heads.jpg" << false;
+        QTest::newRow("a large card in place of a coin") << "pics/heads.jpg"
+                                                         << "cards/r15@2x.jpg" << false;
+    }
+    void theLargePictureMustBeTheOrdinaryOneTwiceAsLarge()
+    {
+        QFETCH(QString, ordinary);
+        QFETCH(QString, large);
+        QFETCH(bool, twiceAsLarge);
+        const QImage a = shipped(ordinary), b = shipped(large);
+        QVERIFY(!a.isNull() && !b.isNull());
+        QCOMPARE(largepictures::isTwiceAsLarge(a, b), twiceAsLarge);
     }
 };
 

@@ -48,6 +48,10 @@ wait_until -- read_title || fail "no title read over the accessibility bus"
 choose_copy_reading "$reading" shift+F10
 copied=$(wait_clipboard '^Line 6: ') || fail "Shift+F10, R left no reading on the clipboard"
 check_reading "$copied"
+# The first line: the day, and the time to the minute in any locale.
+first=$(head -n 1 <<<"$copied")
+grep -Eq '[0-9]{4}.* [0-9]{1,2}[:.][0-9]{2}( [AP]M)?$' <<<"$first" && ! grep -Eq '[0-9][:.][0-9]{2}[:.][0-9]{2}' <<<"$first" ||
+    fail "the first line is not the day and the minute: $first"
 
 # The judgement box's own Copy replaces the reading on the clipboard; the
 # box's menu puts it back.
@@ -58,6 +62,18 @@ choose_copy_reading "$reading" Menu
 copied=$(wait_clipboard '^Line 6: ') || fail "Menu, R left no reading on the clipboard"
 check_reading "$copied"
 [[ "$copied" == *"$judgement"* ]] || fail "the reading lacks the judgement '$judgement'"
+
+# The same reading as HTML, for programs that paste formatted text: the
+# title as a bold heading, every line, and the character set named.
+html=$(xclip -o -selection clipboard -t text/html) || fail "no text/html on the clipboard"
+grep -Fq "<b>Hexagram $title</b>" <<<"$html" || fail "no bold title '$title' in the HTML: $html"
+for line in 1 2 3 4 5 6; do
+    grep -Eq "(^|<br>|<p>)Line $line: ([69], old|[78], young) (yin|yang)(<br>|</p>|$)" <<<"$html" ||
+        fail "no line $line in the HTML: $html"
+done
+grep -Fq 'charset=utf-8' <<<"$html" || fail "the HTML names no character set: $html"
+[ "$(grep -cE '^Line [1-6]: [6-9],' <<<"$copied")" = "$(grep -oE '(^|<br>|<p>)Line [1-6]: [6-9],' <<<"$html" | wc -l)" ] ||
+    fail "the text and the HTML differ in their lines"
 
 kill -0 "$pid" || fail "the program ended"
 echo "PASS copy reading: $title"

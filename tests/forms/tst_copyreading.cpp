@@ -170,6 +170,37 @@ private slots:
                  QStringLiteral("Name: ") + name + QStringLiteral("\n\nQuestion: ") + question);
     }
 
+    // The date in full and the time to the minute, whatever the locale
+    // writes in its own short time (the C locale puts in the seconds).
+    void theFirstLineIsTheDayAndTheMinute_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                               << "Tuesday, 15 December 2026 21:05";
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
+                               << "Dienstag, 15. Dezember 2026 21:05";
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                               << "Tuesday, December 15, 2026 9:05 PM";
+        QTest::newRow("C") << QLocale::c() << "Tuesday, 15 December 2026 21:05";
+    }
+    void theFirstLineIsTheDayAndTheMinute()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, firstLine);
+        QLocale::setDefault(locale);
+        ReadingRun run;
+        run.platform.clock.time = QTime(21, 5, 59);
+        run.cast({7, 8, 7, 8, 7, 8});
+        copyCommand(run.form)->trigger();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(copied->text().section(u'\n', 0, 0), firstLine);
+        QTextDocument html;
+        html.setHtml(copied->html());
+        QCOMPARE(html.toPlainText().section(u'\n', 0, 0), firstLine);
+    }
+
     void offeredOnceSixLinesAreCast()
     {
         ReadingRun run;

@@ -101,6 +101,62 @@ QList<PaintedText> paintedTexts(QWidget &window)
     return texts;
 }
 
+// One text as the screen shows it, in the window's control area that holds
+// it: the ground is the commonest colour there, the text the colour that
+// stands out most from it.
+PaintedText measured(const QString &control, const QImage &shot, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[shot.pixel(x, y) | 0xff000000];
+    }
+    QColor ground;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = QColor::fromRgb(it.key());
+        }
+    }
+    QColor text = ground;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const QColor colour = QColor::fromRgb(it.key());
+        if (contrast(colour, ground) > contrast(text, ground))
+            text = colour;
+    }
+    return {control, text, ground};
+}
+
+// Every text the window shows, measured in a grab of the whole window: the
+// labels, the name box and the text boxes that hold text.
+QList<PaintedText> measuredTexts(QWidget &window)
+{
+    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = shot.devicePixelRatio();
+    QList<PaintedText> texts;
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&window) || !widget->isEnabled())
+            continue;
+        const QWidget *area = nullptr;
+        if (auto *label = qobject_cast<QLabel *>(widget); label && !label->text().isEmpty())
+            area = label;
+        else if (auto *line = qobject_cast<QLineEdit *>(widget); line && !line->text().isEmpty())
+            area = line;
+        else if (auto *box = qobject_cast<QPlainTextEdit *>(widget);
+                 box && !box->toPlainText().isEmpty())
+            area = box->viewport();
+        if (!area)
+            continue;
+        const QRect inWindow(area->mapTo(&window, QPoint(0, 0)), area->size());
+        const QRect pixels =
+            QRect(inWindow.topLeft() * scale, inWindow.size() * scale).intersected(shot.rect());
+        if (!pixels.isEmpty())
+            texts.append(measured(widget->objectName(), shot, pixels));
+    }
+    return texts;
+}
+
 // A dark desktop as Qt's GTK 3 theme paints it (Adwaita dark).
 QPalette darkPalette()
 {
@@ -145,10 +201,11 @@ class TestLegibility : public QObject
 
     QPalette m_light;
 
-    // Fails on every text of the window under 4.5:1 and reports the worst.
-    static void expectLegible(QWidget &window, const char *state)
+    // Fails on every text of the window under 4.5:1 and reports the worst:
+    // the colours its palette paints it with, or those measured on screen.
+    static void expectLegible(QWidget &window, const char *state, bool onScreen = false)
     {
-        const QList<PaintedText> texts = paintedTexts(window);
+        const QList<PaintedText> texts = onScreen ? measuredTexts(window) : paintedTexts(window);
         QVERIFY(!texts.isEmpty());
         QStringList faults;
         const PaintedText *worst = &texts.first();
@@ -337,6 +394,26 @@ private slots:
         QApplication::setPalette(palette);
         ReadingRun run;
         expectEveryFormLegible(run);
+    }
+
+    // The same, measured in the pixels of each window as it is painted.
+    void everyTextReadsOnScreen_data() { everyTextIsLegible_data(); }
+    void everyTextReadsOnScreen()
+    {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        ReadingRun run;
+        run.cast({9, 6, 7, 8, 7, 9});
+        expectLegible(run.form, "on screen after a cast", true);
+        whileModal(&run.form,
+                   [](QDialog &viewer) { expectLegible(viewer, "on screen with a card", true); });
+        click(run.form, "cmdTarotIChing");
+        whileModal(&run.form, [](QDialog &about) { expectLegible(about, "on screen", true); });
+        run.form.findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+        FrmStart &start = run.startAgain();
+        child<QLineEdit>(start, "txtName")->setText(QStringLiteral("Ann"));
+        child<QPlainTextEdit>(start, "txtQuestion")->setPlainText(QStringLiteral("Why?"));
+        expectLegible(start, "on screen with a name and a question", true);
     }
 
     // The desktop changes its theme while the forms are open.

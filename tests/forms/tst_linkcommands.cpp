@@ -127,6 +127,15 @@ private slots:
         QTest::newRow("press on it, release beside") << "P+ R-" << 0;
         QTest::newRow("press beside, release on it") << "P- R+" << 0;
         QTest::newRow("a click that ran nothing, then a click") << "P+ R- P+ R+" << 1;
+        // Qt pairs the fourth press with the third, which landed beside the
+        // label: the first click's command does not swallow the last.
+        QTest::newRow("click on it, beside, beside, on it") << "P+ R+ P- R- P- R- P+ R+" << 2;
+        QTest::newRow("click, click, press on it and release beside, click")
+            << "P+ R+ P+ R+ P+ R- P+ R+" << 2;
+        QTest::newRow("a click, later a click beside, then on it") << "P+ R+ W P- R- P+ R+" << 2;
+        QTest::newRow("a double-click, later a click beside, then on it")
+            << "P+ R+ P+ R+ W P- R- P+ R+" << 2;
+        QTest::newRow("a click, then a double-click") << "P+ R+ W P+ R+ P+ R+" << 2;
     }
     void everyClickOnALinkRunsItOnce()
     {

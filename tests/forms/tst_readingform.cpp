@@ -2,14 +2,25 @@
 #include "app/frmstart.h"
 #include "casting/frmmain.h"
 #include "loggedwarnings.h"
+#include "widgets/rawpixels.h"
+
 #include "readingrun.h"
 #include "widgets/pictures.h"
+#include <QResource>
 
 #include <QSignalSpy>
 
 class TestReadingForm : public QObject
 {
     Q_OBJECT
+
+    // The coin built into the program, as its resource holds it, in the
+    // pixel format a shown picture hands back.
+    static QImage shippedCoin()
+    {
+        const QResource raw(QStringLiteral(":/vorlin/coin.argb"));
+        return QPixmap::fromImage(rawpixels::decode(raw.uncompressedData())).toImage();
+    }
 
     static QString row(const FrmMain &form, int labelNumber)
     {
@@ -48,7 +59,7 @@ private slots:
     void coinsShowTheFacesOfTheToss()
     {
         ReadingRun run;
-        const QImage builtIn = pictures::builtInCoin(1).toImage();
+        const QImage builtIn = shippedCoin();
         const QImage heads(run.platform.picsFolder() + "/heads.jpg");
         const QImage tails(run.platform.picsFolder() + "/tails.jpg");
         QVERIFY(!heads.isNull() && heads != tails);
@@ -107,7 +118,7 @@ private slots:
     void missingFacesKeepTheBuiltInCoin()
     {
         ReadingRun run(false);
-        const QImage builtIn = pictures::builtInCoin(1).toImage();
+        const QImage builtIn = shippedCoin();
         const LoggedWarnings warnings("vorlin.pictures");
         run.cast({8, 8, 8, 8, 8, 8});
         // Each coin of each toss looked for its face, and said so.

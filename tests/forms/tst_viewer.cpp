@@ -28,8 +28,9 @@ class TestViewer : public QObject
         QCOMPARE(textOf(viewer, "lblCardName"), QLatin1String(TarotCardName[card]));
         QCOMPARE(textOf(viewer, "lblDesc"), QLatin1String(TarotCardDesc[card]));
         QCOMPARE(textOf(viewer, "lblReverseDesc"), QLatin1String(TarotCardReverseDesc[card]));
-        QCOMPARE(child<QLabel>(viewer, "picCard")->pixmap().toImage(),
-                 cardpictures::pictureAt(card + 1, 1).toImage());
+        const QImage file(QStringLiteral(":/cards/r%1.jpg").arg(card));
+        QVERIFY(!file.isNull());
+        QCOMPARE(child<QLabel>(viewer, "picCard")->pixmap().toImage(), file);
     }
 
 private slots:

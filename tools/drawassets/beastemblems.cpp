@@ -127,19 +127,23 @@ void drawStrength(QPainter &painter)
     strokePath(painter, infinity, kGoldInk, 4);
     strokePath(painter, infinity, kGold, 2.4);
 
-    // She stands behind the lion and leans her hands on its head and jaw.
-    const Body body = standingBody(QPointF(24, 131), 94);
+    // She stands behind the lion, which lifts its great head to her; one
+    // hand rests on its brow and the other closes its jaw.
+    Body body = standingBody(QPointF(24, 130), 88);
+    body.lean = 5;
     Look look;
     look.robe = QColor(0xf6f4ee);
     look.trim = QColor(0xf0c848);
+    look.sleeve = QColor(0xf6f4ee);
     look.hair = QColor(0xd8a040);
     look.hairStyle = Hair::Long;
     drawBody(painter, body, look);
     drawHeadwear(painter, body, Headwear::Laurel, QColor());
 
-    const QPointF muzzle = drawLion(painter, QPointF(60, 134), 0.86, Facing::Left);
-    drawArm(painter, body, Side::Left, muzzle + QPointF(1, 3), look);
-    drawArm(painter, body, Side::Right, muzzle + QPointF(12, -22), look);
+    constexpr qreal kLion = 0.88;
+    const QPointF muzzle = drawLion(painter, QPointF(59, 137), kLion, Facing::Left, 17);
+    drawArm(painter, body, Side::Left, muzzle + QPointF(-1, -3) * kLion, look, Elbow::Out);
+    drawArm(painter, body, Side::Right, muzzle + QPointF(12, -17) * kLion, look);
 }
 
 } // namespace drawassets::emblems

@@ -46,7 +46,7 @@ void drawPaw(QPainter &painter, QPointF at, qreal rx, qreal ry, const QColor &co
 
 } // namespace
 
-QPointF drawLion(QPainter &painter, QPointF ground, qreal scale, Facing facing)
+QPointF drawLion(QPainter &painter, QPointF ground, qreal scale, Facing facing, qreal headLift)
 {
     const BeastUnits units(painter, ground, scale, facing);
     const qreal line = outlineWidthAt(scale);
@@ -81,6 +81,17 @@ QPointF drawLion(QPainter &painter, QPointF ground, qreal scale, Facing facing)
                  linearShade(QPointF(0, -42), QPointF(0, -16), fur.lighter(112), fur.darker(110)),
                  inkFor(fur), line);
 
+    if (headLift > 0) {
+        // The neck rising from the chest; the mane hides where it meets the head.
+        QPainterPath neck;
+        neck.moveTo(-30, -26);
+        neck.lineTo(-33, -40 - headLift);
+        neck.lineTo(-20, -40 - headLift);
+        neck.quadTo(-17, -44, -20, -37);
+        neck.closeSubpath();
+        fillOutlined(painter, neck, fur.darker(104), inkFor(fur), line);
+    }
+    painter.translate(0, -headLift);
     const QPointF maneCentre(-25, -38);
     fillOutlined(painter, starPath(maneCentre, 20, 15, 15, -80),
                  radialShade(maneCentre, 20, mane.lighter(130), mane.darker(115)), inkFor(mane),
@@ -104,7 +115,8 @@ QPointF drawLion(QPainter &painter, QPointF ground, qreal scale, Facing facing)
     mouth.quadTo(-40, -28, -35, -28.5);
     strokePath(painter, mouth, QColor(0x5a3020), line);
     fillCircle(painter, QPointF(-32, -42), 1.4, QColor(0x2a1a0a), Qt::transparent, 0);
-    return ground + QPointF(facing == Facing::Left ? -40 * scale : 40 * scale, -30 * scale);
+    return ground +
+           QPointF(facing == Facing::Left ? -40 * scale : 40 * scale, -(30 + headLift) * scale);
 }
 
 void drawSphinx(QPainter &painter, QPointF base, qreal scale, const QColor &body, Facing facing)

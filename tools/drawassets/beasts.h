@@ -11,8 +11,10 @@ enum class Facing { Left, Right };
 
 // A lion standing side on, its great mane round its head. `ground` is under
 // the middle of its body; at scale 1 it is about 80 wide and 55 tall.
+// `headLift` raises the head and mane on a longer neck, in the lion's own
+// units, as when it lifts its head to someone standing over it.
 // Returns where its muzzle is, on the card.
-QPointF drawLion(QPainter &painter, QPointF ground, qreal scale, Facing facing);
+QPointF drawLion(QPainter &painter, QPointF ground, qreal scale, Facing facing, qreal headLift = 0);
 
 // A sphinx lying side on, its forelegs stretched out towards `facing` and its
 // head turned to look out of the card from a striped headdress. `base` is on

@@ -26,7 +26,7 @@ CardPicture paintCard(const QString &name, int scale)
                            QPainter::SmoothPixmapTransform);
     scaleDrawing(painter, scale);
 
-    const CardStyle style = card->major ? majorStyle() : suitStyle(card->suit);
+    const CardStyle style = card->major ? majorStyle(card->majorNumber) : suitStyle(card->suit);
     drawCardPanel(painter, style);
     bool fits = true;
     if (card->major) {

@@ -10,6 +10,18 @@ CardStyle majorStyle()
             QColor(0xfff0b0), QColor(0x14204f)};
 }
 
+CardStyle majorStyle(int majorNumber)
+{
+    CardStyle style = majorStyle();
+    constexpr int kSun = 19;
+    if (majorNumber == kSun) {
+        // Broad daylight: deep blue overhead, paling towards the horizon.
+        style.panelTop = QColor(0x3f86d8);
+        style.panelBottom = QColor(0xcfe6fb);
+    }
+    return style;
+}
+
 CardStyle suitStyle(Suit suit)
 {
     switch (suit) {

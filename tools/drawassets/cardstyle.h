@@ -23,6 +23,9 @@ struct CardStyle
 };
 
 CardStyle majorStyle();
+// The major card with the given traditional number: the night-blue style,
+// but for the cards whose scene is set by day.
+CardStyle majorStyle(int majorNumber);
 CardStyle suitStyle(Suit suit);
 
 } // namespace drawassets

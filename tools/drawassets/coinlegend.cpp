@@ -56,10 +56,16 @@ QPainterPath xia(const Grid &at) // 下
 
 QPainterPath tai(const Grid &at) // 太
 {
+    // The legs part at once and spread wide, so the dot between them keeps
+    // clear of both even on the smallest coin.
     QPainterPath path;
-    line(path, at, 0.9, 3.5, 9.1, 3.5);
-    fallingStrokes(path, at, 0.6, 4.0);
-    line(path, at, 4.3, 7.0, 5.3, 8.2); // the dot between the legs
+    line(path, at, 0.9, 3.2, 9.1, 3.2);
+    path.moveTo(at(5, 0.4));
+    path.lineTo(at(5, 3.6));
+    path.quadTo(at(4.3, 5.8), at(0.5, 9.5));
+    path.moveTo(at(5.3, 4.1));
+    path.quadTo(at(6.5, 6.3), at(9.6, 9.5));
+    line(path, at, 4.6, 7.7, 5.6, 9.3); // the dot between the legs
     return path;
 }
 

@@ -3,10 +3,10 @@
 #include "coinlegend.h"
 #include "drawingscale.h"
 #include "painthelpers.h"
+#include "shapes.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QRandomGenerator>
 
 namespace drawassets {
 
@@ -26,7 +26,7 @@ struct Metal
     QColor ink;
 };
 
-// Both faces of a thrown coin are the two sides of one brass coin.
+// One brass coin: both faces once thrown, and the coin held ready before.
 const Metal kBrass{QColor(0xfff3b0), QColor(0xf0c23a), QColor(0xa87410), QColor(0x5a3c00)};
 
 QRectF squareAround(qreal half)
@@ -48,10 +48,12 @@ QLinearGradient raised(const Metal &metal, qreal half)
                        metal.dark);
 }
 
+// The field is darkened with age while the raised legend and rims are worn
+// bright, which keeps the legend legible on the smallest coin.
 QLinearGradient sunken(const Metal &metal, qreal half)
 {
-    return linearShade(kCentre - QPointF(half, half), kCentre + QPointF(half, half),
-                       metal.mid.darker(115), metal.mid.lighter(112));
+    return linearShade(kCentre - QPointF(half, half), kCentre + QPointF(half, half), metal.dark,
+                       mixColours(metal.mid, metal.dark, 0.45));
 }
 
 void drawCoinBody(QPainter &painter, const Metal &metal)
@@ -79,16 +81,16 @@ void drawCoinBody(QPainter &painter, const Metal &metal)
 // A stroke that looks cast in relief: bright edge above, shadow below.
 void embossedPath(QPainter &painter, const QPainterPath &path, const Metal &metal, qreal width)
 {
-    strokePath(painter, path.translated(0.6, 0.6), metal.dark.darker(130), width);
-    strokePath(painter, path.translated(-0.4, -0.4), metal.light.lighter(110), width);
-    strokePath(painter, path, metal.mid.lighter(108), width * 0.7);
+    strokePath(painter, path.translated(0.6, 0.6), metal.ink, width);
+    strokePath(painter, path.translated(-0.3, -0.3), metal.light.lighter(110), width);
+    strokePath(painter, path, metal.light, width * 0.7);
 }
 
 // The legend stands upright round the hole, read top, bottom, right, left.
 void drawLegend(QPainter &painter, const Metal &metal)
 {
     constexpr qreal distance = 16.8; // from the centre to each character's middle
-    constexpr qreal half = 5.6;      // half a character's box
+    constexpr qreal half = 6.0;      // half a character's box
     const QPointF places[kLegendLength] = {
         {0, -distance}, {0, distance}, {distance, 0}, {-distance, 0}};
     for (int i = 0; i < kLegendLength; ++i) {
@@ -107,24 +109,46 @@ void drawCrescent(QPainter &painter, const Metal &metal)
     inner.addEllipse(kCentre + QPointF(0, -18.4), 4.6, 4.6);
     const QPainterPath crescent = outer.subtracted(inner);
     painter.fillPath(crescent.translated(0.6, 0.6), metal.dark.darker(130)); // its shadow
-    fillOutlined(painter, crescent, raised(metal, kRimInner), metal.dark.darker(120), 0.6);
+    // Worn bright like the legend on the other face.
+    const QPointF middle = kCentre + QPointF(0, -16.5);
+    fillOutlined(
+        painter, crescent,
+        linearShade(middle - QPointF(5, 5), middle + QPointF(5, 5), metal.light, metal.mid),
+        metal.dark.darker(120), 0.6);
 }
 
-void drawPatina(QPainter &painter)
+// Before the toss the coin is held tilted back, ready to throw: the heads
+// face seen at a slant, with the coin's thickness showing below it as a band
+// of brass, and the far wall of the square hole showing through it.
+void drawTiltedCoin(QPainter &painter)
 {
-    // Fixed seed: the same spots every time the pictures are rebuilt.
-    QRandomGenerator random(1729);
-    QPainterPath coin;
-    coin.addEllipse(kCentre, kRadius - 1, kRadius - 1);
+    constexpr qreal kSlant = 0.62;    // how much of the face's height shows
+    constexpr qreal kThickness = 4.2; // the edge, as seen below the face
     painter.save();
-    painter.setClipPath(coin.subtracted(holePath()));
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 40; ++i) {
-        const QPointF at(4 + random.bounded(52.0), 4 + random.bounded(52.0));
-        const qreal r = 0.6 + random.bounded(1.6);
-        painter.setBrush(i % 3 ? QColor(70, 110, 90, 60) : QColor(40, 36, 30, 50));
-        painter.drawEllipse(at, r, r);
-    }
+    painter.translate(kCentre);
+    painter.rotate(-14);
+    painter.translate(-kCentre);
+
+    QPainterPath face;
+    face.addEllipse(QRectF(kCentre.x() - kRadius, kCentre.y() - kRadius * kSlant, 2 * kRadius,
+                           2 * kRadius * kSlant));
+    QPainterPath edge = face.translated(0, kThickness);
+    edge.addRect(QRectF(kCentre.x() - kRadius, kCentre.y(), 2 * kRadius, kThickness));
+    edge = mergedOutline(edge).subtracted(face);
+    fillOutlined(painter, edge,
+                 linearShade(kCentre - QPointF(kRadius, 0), kCentre + QPointF(kRadius, 0),
+                             kBrass.mid, kBrass.dark.darker(120)),
+                 kBrass.ink, 1);
+
+    painter.translate(kCentre);
+    painter.scale(1, kSlant);
+    painter.translate(-kCentre);
+    drawCoinBody(painter, kBrass);
+    drawLegend(painter, kBrass);
+    QPainterPath farWall;
+    farWall.addRect(QRectF(kCentre.x() - kHoleHalf, kCentre.y() - kHoleHalf, 2 * kHoleHalf,
+                           kThickness / kSlant));
+    fillOutlined(painter, farWall.intersected(holePath()), kBrass.dark, kBrass.ink, 0.8);
     painter.restore();
 }
 
@@ -141,13 +165,9 @@ QImage paintCoin(CoinFace face, int scale)
     scaleDrawing(painter, scale);
 
     switch (face) {
-    case CoinFace::Unthrown: {
-        // Worn grey bronze, no marks on it yet.
-        const Metal metal{QColor(0xc4bcaa), QColor(0x8e8676), QColor(0x57524a), QColor(0x2e2b26)};
-        drawCoinBody(painter, metal);
-        drawPatina(painter);
+    case CoinFace::Unthrown:
+        drawTiltedCoin(painter);
         break;
-    }
     case CoinFace::Heads:
         drawCoinBody(painter, kBrass);
         drawLegend(painter, kBrass);

@@ -5,7 +5,7 @@
 namespace drawassets {
 
 enum class CoinFace {
-    Unthrown, // neutral coin shown before the first toss, transparent round it
+    Unthrown, // the same coin held tilted before the first toss, transparent round it
     Heads,    // brass, the legend 天下太平 round the square hole: counts 3
     Tails,    // the back of the same coin, plain but for a crescent: counts 2
 };

@@ -45,7 +45,12 @@ void kingOfCups(QPainter &painter, const CardStyle &style)
     drawThrone(painter, body, ThroneBack::Shell, kStone, style.frame);
     drawWaveCrests(painter, body.map(QPointF(0, 38)).y(), -2, 102, 7);
 
+    // A calm man in his prime: long face, brown hair and full beard.
     Look look = kingLook(style);
+    look.hair = QColor(0x7a5232);
+    look.features.shape = FaceShape::Long;
+    look.features.brows = Brows::Arched;
+    look.features.nose = Nose::Long;
     look.gaze = QPointF(-0.45, 0.1);
     drawBody(painter, body, look);
     drawHeadwear(painter, body, Headwear::KingCrown, style.bannerFill);
@@ -67,7 +72,9 @@ void kingOfPentacles(QPainter &painter, const CardStyle &style)
     drawTown(painter, QPointF(12, 90), 22, QColor(0xd8d0b8));
     drawGround(painter, 150, style.panelBottom.darker(112));
 
+    // Heavy-set and well fed, a broad face with a short black beard.
     Body body = kingOnThrone();
+    body.breadth = 1.16;
     body.leftFoot = QPointF(-9, 0);
     body.rightFoot = QPointF(9, 1.5);
     drawThrone(painter, body, ThroneBack::Square, kStone, style.frame);
@@ -79,6 +86,12 @@ void kingOfPentacles(QPainter &painter, const CardStyle &style)
     drawFlowers(painter, QPointF(92, 158), 5, QColor(0xf0d040));
 
     Look look = kingLook(style);
+    look.hair = QColor(0x2e241c);
+    look.skin = QColor(0xf0bf98);
+    look.features.shape = FaceShape::Broad;
+    look.features.brows = Brows::Straight;
+    look.features.nose = Nose::Button;
+    look.features.beardCut = BeardCut::Short;
     look.gaze = QPointF(0.5, 0.45);
     drawBody(painter, body, look);
     drawHeadwear(painter, body, Headwear::KingCrown, style.bannerFill);
@@ -107,16 +120,24 @@ void kingOfSwords(QPainter &painter, const CardStyle &style)
     drawBird(painter, QPointF(93, 20), 6, QColor(0x4a5360));
     drawGround(painter, 150, style.panelBottom.darker(110));
 
-    const Body body = kingOnThrone();
+    // Old, lean and stern: a grey pointed beard, a hooked nose, knitted brows.
+    Body body = kingOnThrone();
+    body.breadth = 0.93;
     drawThrone(painter, body, ThroneBack::Pointed, kStone, style.frame);
     for (const qreal x : {-15.5, 15.5})
         drawButterfly(painter, body.map(QPointF(x, -52)), 9, QColor(0x9ab8e0));
     Look look = kingLook(style);
+    look.hair = QColor(0xc4c4cc);
+    look.features.age = Age::Old;
+    look.features.shape = FaceShape::Long;
+    look.features.brows = Brows::Frowning;
+    look.features.nose = Nose::Hooked;
+    look.features.beardCut = BeardCut::Pointed;
     drawBody(painter, body, look);
     drawHeadwear(painter, body, Headwear::KingCrown, style.bannerFill);
 
     const QPointF swordHand = body.map(QPointF(-22, -10));
-    drawHeldSymbol(painter, Suit::Swords, swordHand, 58, 0, style);
+    drawHeldSymbol(painter, Suit::Swords, swordHand, 58, 0, style, figureLine(body));
     drawArm(painter, body, Side::Left, swordHand, look);
     drawArm(painter, body, Side::Right, body.map(QPointF(11, 4)), look);
 }
@@ -138,7 +159,13 @@ void kingOfWands(QPainter &painter, const CardStyle &style)
         drawLionHead(painter, body.map(QPointF(x, -75)), 15, QColor(0xb8602a));
     drawSalamander(painter, QPointF(16, 161), 28, 0);
 
+    // Sun-browned and fiery, with a forked red beard.
     Look look = kingLook(style);
+    look.hair = QColor(0xb0502a);
+    look.skin = QColor(0xe8b48c);
+    look.features.brows = Brows::Straight;
+    look.features.nose = Nose::Long;
+    look.features.beardCut = BeardCut::Forked;
     look.gaze = QPointF(0.7, 0);
     drawBody(painter, body, look);
     drawHeadwear(painter, body, Headwear::KingCrown, style.bannerFill);

@@ -39,10 +39,11 @@ Look knightLook(const CardStyle &style)
 // Seats the knight on the horse, leaning by `lean` degrees, and draws him
 // with his helmet; the arms are left to the caller.
 Body seatRider(QPainter &painter, const Horse &horse, qreal lean, const Look &look,
-               const CardStyle &style, qreal scale = 1.0)
+               const CardStyle &style, qreal scale = 1.0, qreal breadth = 1.0)
 {
     Body body = ridingBody(horse.saddle, scale);
     body.lean = lean;
+    body.breadth = breadth;
     drawBody(painter, body, look);
     drawHeadwear(painter, body, Headwear::Helmet, style.bannerFill);
     return body;
@@ -89,7 +90,11 @@ void knightOfCups(QPainter &painter, const CardStyle &style)
 
     const Horse horse = drawHorse(painter, QPointF(60, 158), 1.0,
                                   horseLook(style, QColor(0xf2f0ea), QColor(0xb8b0a0)));
-    const Look look = knightLook(style);
+    // A gentle youth with a dreamer's face.
+    Look look = knightLook(style);
+    look.features.age = Age::Young;
+    look.features.brows = Brows::Arched;
+    look.features.nose = Nose::Button;
     const Body body = seatRider(painter, horse, 0, look, style);
     drawHelmetWings(painter, body);
     holdReins(painter, body, horse, look);
@@ -111,9 +116,17 @@ void knightOfPentacles(QPainter &painter, const CardStyle &style)
     const Horse horse =
         drawHorse(painter, QPointF(54, 158), 1.0,
                   horseLook(style, QColor(0x3a2a22), QColor(0x1a120c)), Gait::Stand);
+    // Solid and weathered, a short dark beard on a broad face.
     Look look = knightLook(style);
+    look.beard = true;
+    look.hair = QColor(0x3a2a1e);
+    look.skin = QColor(0xc8916a);
+    look.features.shape = FaceShape::Broad;
+    look.features.brows = Brows::Straight;
+    look.features.nose = Nose::Button;
+    look.features.beardCut = BeardCut::Short;
     look.gaze = QPointF(-0.7, 0.2);
-    const Body body = seatRider(painter, horse, 0, look, style);
+    const Body body = seatRider(painter, horse, 0, look, style, 1.0, 1.1);
     fillOutlined(painter, leafPath(body.head() + QPointF(1, -12), 10, 3, -60), QColor(0x5a9a3a),
                  QColor(0x2a4a1a), 0.6);
     holdReins(painter, body, horse, look);
@@ -132,36 +145,48 @@ void knightOfSwords(QPainter &painter, const CardStyle &style)
     drawBird(painter, QPointF(16, 20), 9, QColor(0x4a5360));
     drawBird(painter, QPointF(30, 14), 7, QColor(0x4a5360));
     drawHills(painter, 112, 12, 1.8, QColor(0xc0c6cf));
-    drawTree(painter, QPointF(78, 124), 28, 0.7, QColor(0x6a7a6a));
-    drawTree(painter, QPointF(64, 121), 18, 0.7, QColor(0x7a8a78));
+    drawTree(painter, QPointF(72, 124), 28, 0.7, QColor(0x6a7a6a));
+    drawTree(painter, QPointF(59, 121), 18, 0.7, QColor(0x7a8a78));
     drawGround(painter, 146, style.panelBottom.darker(112));
 
     const Horse horse =
         drawHorse(painter, QPointF(49, 160), 0.86,
                   horseLook(style, QColor(0xc4c8d0), QColor(0x6a6e78)), Gait::Gallop);
-    const Look look = knightLook(style);
-    const Body body = seatRider(painter, horse, -12, look, style, 0.9);
+    // Fierce, shouting as he charges, brows drawn down.
+    Look look = knightLook(style);
+    look.features.shape = FaceShape::Long;
+    look.features.brows = Brows::Frowning;
+    look.features.nose = Nose::Hooked;
+    look.features.mouth = Mouth::Open;
+    const Body body = seatRider(painter, horse, -12, look, style, 0.9, 0.94);
     holdReins(painter, body, horse, look);
     const QPointF swordHand = body.map(QPointF(-14, -58));
-    drawHeldSymbol(painter, Suit::Swords, swordHand, 48, -24, style);
+    drawHeldSymbol(painter, Suit::Swords, swordHand, 48, -24, style, figureLine(body));
     drawArm(painter, body, Side::Left, swordHand, look);
 }
 
 void knightOfWands(QPainter &painter, const CardStyle &style)
 {
-    // His chestnut horse rears up before the pyramids; he sits it firmly,
-    // his flowering staff held high.
+    // His chestnut horse rears up before the pyramids; he leans forward into
+    // the rise to keep his seat, his flowering staff held high.
     drawPyramid(painter, QPointF(18, 112), 34, 28);
     drawPyramid(painter, QPointF(40, 114), 20, 15);
     drawDunes(painter, 110, QColor(0xeac38a));
 
     const Horse horse = drawHorse(painter, QPointF(40, 160), 1.0,
                                   horseLook(style, QColor(0xb8683a), QColor(0x6a3010)), Gait::Rear);
-    const Look look = knightLook(style);
-    const Body body = seatRider(painter, horse, -4, look, style);
+    // Sun-browned, with a drooping red moustache.
+    Look look = knightLook(style);
+    look.beard = true;
+    look.hair = QColor(0xb85a2a);
+    look.skin = QColor(0xe2ae84);
+    look.features.brows = Brows::Straight;
+    look.features.nose = Nose::Long;
+    look.features.beardCut = BeardCut::Moustache;
+    const Body body = seatRider(painter, horse, -17, look, style);
     holdReins(painter, body, horse, look, Side::Left);
     const QPointF staffHand = body.map(QPointF(20, -32));
-    drawStaff(painter, staffHand + QPointF(2, 24), staffHand + QPointF(-2, -60), 6, style);
+    drawStaff(painter, staffHand + QPointF(7, 23), staffHand + QPointF(-11, -58), 6, style);
     drawArm(painter, body, Side::Right, staffHand, look);
 }
 

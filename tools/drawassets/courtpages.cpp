@@ -16,9 +16,11 @@ namespace drawassets::court {
 
 namespace {
 
-Body pageStanding(qreal x, QPointF leftFoot, QPointF rightFoot)
+// Pages are youths of different ages, so they stand a little taller or
+// shorter than one another.
+Body pageStanding(qreal x, QPointF leftFoot, QPointF rightFoot, qreal height = 120)
 {
-    Body body = standingBody(QPointF(x, 160), 120);
+    Body body = standingBody(QPointF(x, 160), height);
     body.leftFoot = leftFoot;
     body.rightFoot = rightFoot;
     return body;
@@ -56,8 +58,14 @@ void pageOfCups(QPainter &painter, const CardStyle &style)
     drawWaveCrests(painter, 140, -2, 102, 5);
     drawGround(painter, 146, QColor(0xe8dcc0));
 
-    const Body body = pageStanding(56, QPointF(-9, 0), QPointF(5, -1));
+    const Body body = pageStanding(56, QPointF(-9, 0), QPointF(5, -1), 112);
+    // A soft-faced boy with fair curls.
     Look look = pageLook(style);
+    look.hair = QColor(0xe0b050);
+    look.hairStyle = Hair::Curly;
+    look.features.age = Age::Young;
+    look.features.brows = Brows::Arched;
+    look.features.nose = Nose::Button;
     look.gaze = QPointF(-0.7, 0.3);
     dressPage(painter, body, look, style);
     const QPointF cupHand = body.map(QPointF(-24, -62));
@@ -81,7 +89,14 @@ void pageOfPentacles(QPainter &painter, const CardStyle &style)
     drawFlowers(painter, QPointF(88, 150), 4.5, QColor(0xf0c0d0));
 
     const Body body = pageStanding(52, QPointF(-4, 0), QPointF(4, 0));
+    // A dark-skinned, black-haired youth, absorbed in what he holds.
     Look look = pageLook(style);
+    look.hair = QColor(0x1e1612);
+    look.skin = QColor(0x9a6642);
+    look.features.age = Age::Young;
+    look.features.brows = Brows::Straight;
+    look.features.nose = Nose::Button;
+    look.features.mouth = Mouth::Level;
     look.gaze = QPointF(-0.8, 0);
     dressPage(painter, body, look, style);
     const qreal coin = 30;
@@ -111,14 +126,22 @@ void pageOfSwords(QPainter &painter, const CardStyle &style)
                  linearShade(QPointF(0, 126), QPointF(0, 170), style.panelBottom.darker(108),
                              style.panelBottom.darker(125)),
                  style.panelBottom.darker(160), 1);
-    drawTree(painter, QPointF(80, 140), 32, 0.6, QColor(0x6a7a6a));
+    drawTree(painter, QPointF(72, 141), 28, 0.6, QColor(0x6a7a6a));
 
-    const Body body = pageStanding(48, QPointF(-13, 0), QPointF(12, 0));
+    // Lean and watchful, a long face under knitted brows.
+    Body body = pageStanding(48, QPointF(-13, 0), QPointF(12, 0), 124);
+    body.breadth = 0.92;
     Look look = pageLook(style);
+    look.hair = QColor(0x4a3222);
+    look.features.shape = FaceShape::Long;
+    look.features.brows = Brows::Frowning;
+    look.features.nose = Nose::Long;
+    look.features.mouth = Mouth::Level;
     look.gaze = QPointF(-0.4, 0);
     dressPage(painter, body, look, style);
-    const QPointF swordHand = body.map(QPointF(-22, -106));
-    drawHeldSymbol(painter, Suit::Swords, swordHand, 42, -36, style);
+    // Swung up high but held in, so the point stays inside the picture.
+    const QPointF swordHand = body.map(QPointF(-18, -95));
+    drawHeldSymbol(painter, Suit::Swords, swordHand, 42, -22, style, figureLine(body));
     drawArm(painter, body, Side::Left, swordHand, look);
     drawArm(painter, body, Side::Right, body.map(QPointF(24, -66)), look);
 }
@@ -131,8 +154,15 @@ void pageOfWands(QPainter &painter, const CardStyle &style)
     drawPyramid(painter, QPointF(66, 116), 18, 13);
     drawDunes(painter, 112, QColor(0xeac38a));
 
-    const Body body = pageStanding(58, QPointF(-8, 0), QPointF(7, 0));
+    const Body body = pageStanding(58, QPointF(-8, 0), QPointF(7, 0), 115);
+    // A freckled red-haired boy, open-mouthed at the leaves sprouting.
     Look look = pageLook(style);
+    look.hair = QColor(0xc0501e);
+    look.features.age = Age::Young;
+    look.features.freckles = true;
+    look.features.brows = Brows::Arched;
+    look.features.nose = Nose::Button;
+    look.features.mouth = Mouth::Open;
     look.gaze = QPointF(-0.8, -0.3);
     dressPage(painter, body, look, style);
     const QPointF staffHand = body.map(QPointF(-24, -84));

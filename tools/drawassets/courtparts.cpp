@@ -1,6 +1,7 @@
 #include "courtparts.h"
 
 #include "painthelpers.h"
+#include "person.h"
 #include "shapes.h"
 #include "suitsymbols.h"
 
@@ -13,6 +14,11 @@ void drawPentacleAt(QPainter &painter, QPointF centre, qreal size, const CardSty
 {
     drawSuitSymbol(painter, Suit::Pentacles,
                    QRectF(centre.x() - size / 2, centre.y() - size / 2, size, size), style);
+}
+
+qreal figureLine(const Body &body)
+{
+    return body.lineWidth() * body.scale;
 }
 
 void drawSceptre(QPainter &painter, QPointF hand, qreal length, qreal tilt)

@@ -9,6 +9,7 @@ class QPainter;
 
 namespace drawassets {
 
+struct Body;
 struct CardStyle;
 
 // What the court cards of every rank share. Each rank's cards are drawn in a
@@ -27,6 +28,10 @@ void drawPentacleAt(QPainter &painter, QPointF centre, qreal size, const CardSty
 // A short gold rod topped with a knob and a small cross, held at `hand` and
 // tilted `tilt` degrees clockwise.
 void drawSceptre(QPainter &painter, QPointF hand, qreal length, qreal tilt);
+
+// The width of a figure's own outlines on the card, for what it holds, so that
+// a long blade is drawn with no heavier a line than the arm holding it.
+qreal figureLine(const Body &body);
 
 // One card's picture, and the four of a rank in suit order: Cups,
 // Pentacles, Swords, Wands.

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace drawassets::court {
 
 namespace {
@@ -45,6 +47,43 @@ void drawPebbles(QPainter &painter, qreal top, qreal left, qreal right)
     }
 }
 
+// A tall gold cup with a domed lid and a handle either side, held by its
+// stem at `hand` like the suit's other cups.
+void drawCoveredCup(QPainter &painter, QPointF hand, qreal size)
+{
+    const QColor gold = kGold;
+    const QColor light(0xfff2a8);
+    const QColor ink = kGold.darker(300);
+    const QRectF box(hand.x() - size / 2, hand.y() - size * 0.64, size, size);
+    const qreal rim = box.top() + 0.06 * size;
+    const qreal line = std::max<qreal>(0.9, size * 0.032);
+    for (const qreal side : {-1.0, 1.0}) {
+        QPainterPath handle;
+        handle.moveTo(hand.x() + side * size * 0.3, rim + size * 0.1);
+        handle.cubicTo(hand.x() + side * size * 0.56, rim + size * 0.02,
+                       hand.x() + side * size * 0.52, rim + size * 0.34,
+                       hand.x() + side * size * 0.22, rim + size * 0.36);
+        strokePath(painter, handle, ink, 2.6 + 2 * line);
+        strokePath(painter, handle, gold, 2.6);
+    }
+    drawCup(painter, box, gold, light, ink);
+    QPainterPath lid;
+    lid.moveTo(hand.x() - size * 0.37, rim);
+    lid.cubicTo(hand.x() - size * 0.34, rim - size * 0.2, hand.x() + size * 0.34, rim - size * 0.2,
+                hand.x() + size * 0.37, rim);
+    lid.closeSubpath();
+    fillOutlined(painter, lid,
+                 linearShade(QPointF(hand.x() - size * 0.37, 0), QPointF(hand.x() + size * 0.37, 0),
+                             light, gold.darker(110)),
+                 ink, line);
+    const QPointF knob(hand.x(), rim - size * 0.18);
+    QPainterPath cross;
+    cross.addRect(QRectF(knob.x() - 0.7, knob.y() - 6.5, 1.4, 6.5));
+    cross.addRect(QRectF(knob.x() - 2.4, knob.y() - 5, 4.8, 1.4));
+    fillOutlined(painter, mergedOutline(cross), gold, ink, line * 0.7);
+    fillCircle(painter, knob, 1.8, radialShade(knob, 2, light, gold), ink, line * 0.8);
+}
+
 void queenOfCups(QPainter &painter, const CardStyle &style)
 {
     // She sits where the sea meets the shore, the waves breaking at her
@@ -62,13 +101,20 @@ void queenOfCups(QPainter &painter, const CardStyle &style)
     for (const qreal x : {-24.0, 24.0})
         drawFish(painter, body.map(QPointF(x, -12)), 11, -90, QColor(0xa8c4e4));
 
+    // Young and dreamy, her golden hair falling in waves.
     Look look = queenLook(style);
+    look.hair = QColor(0xe0b860);
+    look.hairStyle = Hair::Wavy;
+    look.features.age = Age::Young;
+    look.features.brows = Brows::Arched;
+    look.features.nose = Nose::Button;
     look.gaze = QPointF(-0.2, 0.45);
     drawBody(painter, body, look);
     drawHeadwear(painter, body, Headwear::QueenCrown, style.bannerFill);
 
-    const QPointF stemHand = body.map(QPointF(-2, -18));
-    drawHeldSymbol(painter, Suit::Cups, stemHand, 34, 0, style);
+    // Her cup is the one closed cup of the suit, gold against her blue dress.
+    const QPointF stemHand = body.map(QPointF(-2, -14));
+    drawCoveredCup(painter, stemHand, 30);
     drawArm(painter, body, Side::Left, stemHand, look);
     drawArm(painter, body, Side::Right, stemHand + QPointF(8, -6), look);
 }
@@ -100,13 +146,21 @@ void queenOfPentacles(QPainter &painter, const CardStyle &style)
     drawHills(painter, 104, 14, 3.4, QColor(0xb0cc90));
     drawGround(painter, 146, style.panelBottom.darker(115));
 
-    const Body body = queenOnThrone(48);
+    // A warm, motherly woman, broad in face and build, her dark hair braided.
+    Body body = queenOnThrone(48);
+    body.breadth = 1.08;
     drawRoseBower(painter, body.map(QPointF(0, -62)), 38);
     drawThrone(painter, body, ThroneBack::Arched, kStone, style.frame);
     drawRabbit(painter, QPointF(87, 160), 14);
     drawFlowers(painter, QPointF(7, 161), 5, QColor(0xf0c0d0));
 
     Look look = queenLook(style);
+    look.hair = QColor(0x4a2c1a);
+    look.hairStyle = Hair::Braids;
+    look.skin = QColor(0xe6b68e);
+    look.features.shape = FaceShape::Broad;
+    look.features.brows = Brows::Arched;
+    look.features.nose = Nose::Button;
     look.gaze = QPointF(0.1, 1);
     drawBody(painter, body, look);
     drawHeadwear(painter, body, Headwear::QueenCrown, style.bannerFill);
@@ -123,8 +177,8 @@ void queenOfSwords(QPainter &painter, const CardStyle &style)
     // High among the clouds, a bird overhead and butterflies carved on her
     // throne. She holds her sword straight up and lifts her other hand, open,
     // towards whoever comes.
-    drawCloud(painter, QPointF(14, 86), 26, 10);
-    drawCloud(painter, QPointF(88, 104), 26, 10);
+    drawCloud(painter, QPointF(16, 86), 24, 10);
+    drawCloud(painter, QPointF(84, 104), 24, 10);
     drawBird(painter, QPointF(84, 20), 11, QColor(0x4a5360));
     drawGround(painter, 148, style.panelBottom.darker(108));
 
@@ -132,24 +186,31 @@ void queenOfSwords(QPainter &painter, const CardStyle &style)
     drawThrone(painter, body, ThroneBack::Arched, kStone, style.frame);
     drawButterfly(painter, body.map(QPointF(0, -87)), 15, QColor(0x9ab8e0));
     // The clouds drift round the foot of her throne.
-    drawCloud(painter, QPointF(10, 150), 30, 12);
-    drawCloud(painter, QPointF(88, 152), 34, 13);
+    drawCloud(painter, QPointF(16, 150), 26, 12);
+    drawCloud(painter, QPointF(83, 152), 28, 13);
 
+    // Older and stern, her grey hair drawn back into a knot.
     Look look = queenLook(style);
-    look.hair = QColor(0x5a4030);
+    look.hair = QColor(0x9c968f);
+    look.hairStyle = Hair::Bun;
+    look.features.age = Age::Old;
+    look.features.shape = FaceShape::Long;
+    look.features.brows = Brows::Straight;
+    look.features.nose = Nose::Long;
+    look.features.mouth = Mouth::Stern;
     look.gaze = QPointF(0.8, 0);
     drawBody(painter, body, look);
     drawHeadwear(painter, body, Headwear::QueenCrown, style.bannerFill);
 
     const QPointF swordHand = body.map(QPointF(-20, -14));
-    drawHeldSymbol(painter, Suit::Swords, swordHand, 60, 0, style);
+    drawHeldSymbol(painter, Suit::Swords, swordHand, 60, 0, style, figureLine(body));
     drawArm(painter, body, Side::Left, swordHand, look);
     const QPointF openHand = body.map(QPointF(34, -40));
     drawArm(painter, body, Side::Right, openHand, look);
     // Fingers spread on the raised hand, so it reads as held up open.
     for (int i = 0; i < 4; ++i)
-        strokeOutlinedLine(painter, openHand, pointOnCircle(openHand, 4.6, -120 + 22 * i), kSkin,
-                           QColor(0x6a4022), 1.3, 0.45);
+        strokeOutlinedLine(painter, openHand, pointOnCircle(openHand, 4.6, -120 + 22 * i),
+                           look.skin, QColor(0x6a4022), 1.3, 0.45);
 }
 
 void queenOfWands(QPainter &painter, const CardStyle &style)
@@ -175,7 +236,12 @@ void queenOfWands(QPainter &painter, const CardStyle &style)
     for (const qreal x : {-24.0, 24.0})
         drawLionHead(painter, body.map(QPointF(x, -20)), 11, QColor(0xb8602a));
 
+    // Bold and sunny, with long red hair.
     Look look = queenLook(style);
+    look.hair = QColor(0xa8421c);
+    look.skin = QColor(0xf0c29a);
+    look.features.brows = Brows::Arched;
+    look.features.nose = Nose::Long;
     look.gaze = QPointF(-0.5, 0);
     drawBody(painter, body, look);
     drawHeadwear(painter, body, Headwear::QueenCrown, style.bannerFill);

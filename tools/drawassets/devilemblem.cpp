@@ -119,24 +119,17 @@ void drawHornedHead(QPainter &painter)
 }
 
 // Neck, torso and the goat's legs he crouches on, the hooves gripping the
-// top of the block.
+// top of the block. The shaggy haunches start at his waist, over the foot of
+// the torso, so the man's body turns into the goat's legs.
 void drawCrouchingBody(QPainter &painter)
 {
     const QColor fur(0x5e3826);
+    const QColor furEdge(0xa88a7a);
     for (const qreal side : {-1.0, 1.0}) {
-        // Thigh out to the knee, then the shin back in and down to the hoof.
-        const QPointF hip(50 + side * 5, 93);
+        // The shin from the knee back in and down to the hoof.
         const QPointF knee(50 + side * 19, 100);
         const QPointF hock(50 + side * 13, 110);
-        strokeOutlinedLine(painter, hip, knee, fur, QColor(0xa88a7a), 8, 0.9);
-        strokeOutlinedLine(painter, knee, hock, fur, QColor(0xa88a7a), 4.5, 0.9);
-        strokeLine(painter, hip + (knee - hip) * 0.2, knee - QPointF(side * 1.5, 1.5), fur, 8);
-        QPainterPath tufts;
-        tufts.moveTo(knee + QPointF(-side * 6, -4));
-        tufts.lineTo(knee + QPointF(-side * 3, -2));
-        tufts.moveTo(knee + QPointF(-side * 3, 2.5));
-        tufts.lineTo(knee + QPointF(0, 3.5));
-        strokePath(painter, tufts, QColor(0x7a5040), 0.7);
+        strokeOutlinedLine(painter, knee, hock, fur, furEdge, 4.5, 0.9);
         QPainterPath hoof;
         hoof.moveTo(hock + QPointF(-3, -1));
         hoof.lineTo(hock + QPointF(3, -1));
@@ -154,8 +147,8 @@ void drawCrouchingBody(QPainter &painter)
     torso.moveTo(39, 68);
     torso.quadTo(50, 65, 61, 68);
     torso.quadTo(66, 70, 65, 75);
-    torso.quadTo(60, 84, 58, 95);
-    torso.quadTo(50, 97, 42, 95);
+    torso.quadTo(60, 84, 60, 93);
+    torso.lineTo(40, 93);
     torso.quadTo(40, 84, 35, 75);
     torso.quadTo(34, 70, 39, 68);
     torso.closeSubpath();
@@ -168,8 +161,36 @@ void drawCrouchingBody(QPainter &painter)
     chest.quadTo(45.5, 80, 50, 76);
     chest.quadTo(54.5, 80, 59, 77);
     chest.moveTo(50, 81);
-    chest.lineTo(50, 90);
+    chest.lineTo(50, 87);
     strokePath(painter, chest, kFleshInk, 0.8);
+
+    // Hips and thighs as one shaggy shape, its ragged top edge a fringe of
+    // fur across the belly.
+    QPainterPath haunches;
+    haunches.moveTo(37.5, 89);
+    const int kTufts = 7;
+    for (int i = 0; i < kTufts; ++i) {
+        const qreal x = 37.5 + 25.0 * (i + 0.5) / kTufts;
+        haunches.lineTo(x, 85.5 + (i % 2) * 0.8);
+        haunches.lineTo(37.5 + 25.0 * (i + 1) / kTufts, 89);
+    }
+    haunches.cubicTo(67, 91, 72, 95, 71.5, 100);
+    haunches.quadTo(70, 104, 66, 103);
+    haunches.quadTo(58, 100, 50, 99.5);
+    haunches.quadTo(42, 100, 34, 103);
+    haunches.quadTo(30, 104, 28.5, 100);
+    haunches.cubicTo(28, 95, 33, 91, 37.5, 89);
+    haunches.closeSubpath();
+    fillOutlined(painter, haunches,
+                 linearShade(QPointF(0, 86), QPointF(0, 104), fur.lighter(125), fur), furEdge, 0.9);
+    QPainterPath tufts;
+    for (const qreal side : {-1.0, 1.0}) {
+        tufts.moveTo(50 + side * 4, 94);
+        tufts.quadTo(50 + side * 10, 95, 50 + side * 15, 99);
+        tufts.moveTo(50 + side * 16, 96.5);
+        tufts.lineTo(50 + side * 18.5, 98);
+    }
+    strokePath(painter, tufts, QColor(0x8a6050), 0.7);
 }
 
 void drawDevilsArms(QPainter &painter)

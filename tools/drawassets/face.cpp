@@ -1,5 +1,7 @@
 #include "face.h"
 
+#include "facedetails.h"
+#include "hairstyles.h"
 #include "painthelpers.h"
 #include "person.h"
 #include "shapes.h"
@@ -46,6 +48,10 @@ void drawSkull(QPainter &painter, const Look &look, qreal line)
 
 void drawHairBehind(QPainter &painter, const Look &look, qreal line)
 {
+    if (isStyledHair(look.hairStyle)) {
+        drawStyledHairBehind(painter, look, line);
+        return;
+    }
     if (look.hairStyle != Hair::Long)
         return;
     QPainterPath back;
@@ -59,10 +65,15 @@ void drawFace(QPainter &painter, const Look &look, qreal line)
         drawSkull(painter, look, line);
         return;
     }
-    fillCircle(painter, QPointF(0, 0), kHeadRadius, look.skin, kSkinInk, line);
+    const Features &features = look.features;
+    if (features.shape == FaceShape::Round)
+        fillCircle(painter, QPointF(0, 0), kHeadRadius, look.skin, kSkinInk, line);
+    else
+        fillOutlined(painter, faceOutline(features.shape), look.skin, kSkinInk, line);
     // A turned face keeps its outline; only the features slide across it.
     const qreal turn = look.gaze.x();
     const qreal down = look.gaze.y();
+    const bool young = features.age == Age::Young;
     for (const qreal x : {-3.0, 3.0}) {
         const QPointF eye(x + 1.6 * turn, 0.3 + 1.4 * down);
         if (down > 0.5) {
@@ -71,15 +82,23 @@ void drawFace(QPainter &painter, const Look &look, qreal line)
             lid.moveTo(eye + QPointF(-1.3, -0.3));
             lid.quadTo(eye + QPointF(0, 0.9), eye + QPointF(1.3, -0.3));
             strokePath(painter, lid, kEye, 0.8);
+        } else if (young) {
+            fillCircle(painter, eye, 1.3, kEye, Qt::transparent, 0);
+            fillCircle(painter, eye + QPointF(-0.4, -0.45), 0.42, Qt::white, Qt::transparent, 0);
         } else {
             fillCircle(painter, eye, 1.05, kEye, Qt::transparent, 0);
         }
-        fillCircle(painter, QPointF(x * 1.65 + turn, 3), 1.7, QColor(240, 110, 90, 60),
-                   Qt::transparent, 0);
+        if (features.age != Age::Old)
+            fillCircle(painter, QPointF(x * 1.65 + turn, 3), 1.7,
+                       QColor(240, 110, 90, young ? 85 : 60), Qt::transparent, 0);
     }
+    drawFaceDetails(painter, look);
 
     const qreal mouthX = 1.4 * turn;
-    if (look.beard) {
+    const bool cutBeard = look.beard && features.beardCut != BeardCut::Full;
+    if (cutBeard) {
+        drawCutBeard(painter, look, mouthX, line);
+    } else if (look.beard) {
         QPainterPath beard;
         beard.moveTo(-8, 0);
         beard.cubicTo(-8.4, 9, -4.5 + mouthX, 14.5, mouthX, 15.5);
@@ -92,6 +111,8 @@ void drawFace(QPainter &painter, const Look &look, qreal line)
         moustache.moveTo(-4.2 + mouthX, 4.8);
         moustache.quadTo(mouthX, 2.6, 4.2 + mouthX, 4.8);
         strokePath(painter, moustache, look.hair.darker(120), 1.8);
+    } else if (features.mouth != Mouth::Smile) {
+        drawMouth(painter, features.mouth, mouthX);
     } else {
         QPainterPath mouth;
         mouth.moveTo(-1.8 + mouthX, 4.2);
@@ -101,6 +122,10 @@ void drawFace(QPainter &painter, const Look &look, qreal line)
 
     if (look.hairStyle == Hair::Bald)
         return;
+    if (isStyledHair(look.hairStyle)) {
+        drawStyledHair(painter, look, line);
+        return;
+    }
     if (look.hairStyle == Hair::Long) {
         // A lock either side of the face, resting on the shoulders.
         for (const qreal side : {-1.0, 1.0}) {

@@ -28,12 +28,13 @@ qreal gripDepth(Suit suit)
 } // namespace
 
 void drawHeldSymbol(QPainter &painter, Suit suit, QPointF hand, qreal size, qreal tilt,
-                    const CardStyle &style)
+                    const CardStyle &style, qreal outline)
 {
     painter.save();
     painter.translate(hand);
     painter.rotate(tilt);
-    drawSuitSymbol(painter, suit, QRectF(-size / 2, -size * gripDepth(suit), size, size), style);
+    drawSuitSymbol(painter, suit, QRectF(-size / 2, -size * gripDepth(suit), size, size), style,
+                   outline);
     painter.restore();
 }
 

@@ -46,32 +46,48 @@ void drawSnowPeaks(QPainter &painter, QPointF summit)
     fillOutlined(painter, peak, snow, QColor(0x42507a), 1);
 }
 
-// The lantern hangs from the hand by its ring: a roof, glass panes with a
-// six-pointed star shining inside and a base.
+// The ring the lantern hangs by, closed in a fist at `hand`: only the part
+// below the fingers shows, in front of the sleeve, with the hook under it.
+// Drawn after the arm.
+void drawLanternRing(QPainter &painter, QPointF hand)
+{
+    const QColor ring(0xc8c8d0);
+    const QRectF loop(hand + QPointF(-2.8, 0.6), QSizeF(5.6, 5.6));
+    QPainterPath below;
+    below.arcMoveTo(loop, 150);
+    below.arcTo(loop, 150, 240);
+    strokePath(painter, below, kIronInk, 2.2);
+    strokePath(painter, below, ring, 1.1);
+    strokeOutlinedLine(painter, hand + QPointF(0, 6.2), hand + QPointF(0, 8.2), ring, kIronInk, 1,
+                       0.5);
+}
+
+// The lantern hanging under a hand at `hand`: a roof, glass panes with a
+// six-pointed star shining inside and a base. The arm and then the ring go
+// on afterwards.
 void drawLantern(QPainter &painter, QPointF hand)
 {
-    const QPointF star = hand + QPointF(0, 14);
+    const QPointF star = hand + QPointF(0, 19);
     drawGlow(painter, star, 30, QColor(0xffe070));
-    fillCircle(painter, hand + QPointF(0, 1.5), 2, Qt::NoBrush, QColor(0xb0b0b8), 1.1);
     QPainterPath roof;
-    roof.moveTo(hand + QPointF(-8, 8));
-    roof.lineTo(hand + QPointF(8, 8));
-    roof.lineTo(hand + QPointF(3, 3));
-    roof.lineTo(hand + QPointF(-3, 3));
+    roof.moveTo(hand + QPointF(-8, 13));
+    roof.lineTo(hand + QPointF(8, 13));
+    roof.lineTo(hand + QPointF(3, 8));
+    roof.lineTo(hand + QPointF(-3, 8));
     roof.closeSubpath();
     fillOutlined(painter, roof, kIron, kIronInk, 0.9);
     QPainterPath glass;
-    glass.addRect(QRectF(hand + QPointF(-6.5, 8), QSizeF(13, 13)));
+    glass.addRect(QRectF(hand + QPointF(-6.5, 13), QSizeF(13, 13)));
     fillOutlined(painter, glass, radialShade(star, 9, QColor(0xfffbe0), QColor(0xf0a820)), kIronInk,
                  0.9);
     fillOutlined(painter, starPath(star, 5, 2.4, 6), Qt::white, QColor(0xd08a00), 0.6);
     for (const qreal x : {-6.5, 6.5})
-        strokeLine(painter, hand + QPointF(x, 8), hand + QPointF(x, 21), kIron, 1.6);
+        strokeLine(painter, hand + QPointF(x, 13), hand + QPointF(x, 26), kIron, 1.6);
     QPainterPath base;
-    base.moveTo(hand + QPointF(-8, 21));
-    base.lineTo(hand + QPointF(8, 21));
-    base.lineTo(hand + QPointF(5, 24));
-    base.lineTo(hand + QPointF(-5, 24));
+    base.moveTo(hand + QPointF(-8, 26));
+    base.lineTo(hand + QPointF(8, 26));
+    base.lineTo(hand + QPointF(5, 29));
+    base.lineTo(hand + QPointF(-5, 29));
     base.closeSubpath();
     fillOutlined(painter, base, kIron, kIronInk, 0.9);
 }
@@ -126,9 +142,10 @@ void drawHermit(QPainter &painter)
     strokePath(painter, staff, QColor(0x3a220c), 3.4);
     strokePath(painter, staff, QColor(0xa8763e), 2);
 
-    const QPointF lanternHand = body.map(QPointF(-27, -80));
-    drawArm(painter, body, Side::Left, lanternHand, look);
+    const QPointF lanternHand = body.map(QPointF(-38, -86));
     drawLantern(painter, lanternHand);
+    drawArm(painter, body, Side::Left, lanternHand, look);
+    drawLanternRing(painter, lanternHand);
     drawArm(painter, body, Side::Right, staffHand, look);
 }
 

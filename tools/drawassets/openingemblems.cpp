@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace drawassets::emblems {
 
 namespace {
@@ -115,15 +117,21 @@ void drawFool(QPainter &painter)
     look.legs = QColor(0xf4f0e6);
     look.hair = QColor(0xd8a040);
 
-    const QPointF stickHand = body.map(QPointF(-6, -62));
-    const QPointF stickEnd(12, 24);
-    strokeOutlinedLine(painter, stickHand + (stickHand - stickEnd) * 0.15, stickEnd,
-                       QColor(0xb07838), kWoodInk, 2.4, 0.8);
+    // The stick rests on his shoulder, gripped at the chest, its lower end
+    // showing under his fist and the bundle hanging from it behind him.
+    const QPointF stickHand = body.map(QPointF(1, -60));
+    const QPointF overShoulder = body.map(QPointF(-12, -80));
+    const QPointF along = overShoulder - stickHand;
+    const QPointF unit = along / std::hypot(along.x(), along.y());
+    const QPointF stickEnd = stickHand + unit * 36;
     drawBundle(painter, stickEnd + QPointF(1, 1));
 
     drawBody(painter, body, look);
     drawHeadwear(painter, body, Headwear::Laurel, QColor());
     drawArm(painter, body, Side::Left, stickHand, look);
+    strokeOutlinedLine(painter, stickHand - unit * 6, stickEnd, QColor(0xb07838), kWoodInk, 2.4,
+                       0.8);
+    drawHand(painter, body, stickHand, look);
     const QPointF roseHand = body.map(QPointF(23, -66));
     drawArm(painter, body, Side::Right, roseHand, look);
     drawRose(painter, roseHand + QPointF(1, -4), 3.4);

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 #include <QtMath>
 
 #include <algorithm>
@@ -218,7 +219,8 @@ qreal Body::headRadius() const
 
 QPointF Body::shoulder(Side side) const
 {
-    return map(QPointF(side == Side::Left ? -11.5 : 11.5, -37 + lift(pose)));
+    const qreal x = 11.5 * breadth;
+    return map(QPointF(side == Side::Left ? -x : x, -37 + lift(pose)));
 }
 
 QPointF Body::waist() const
@@ -280,9 +282,13 @@ void drawBody(QPainter &painter, const Body &body, const Look &look)
     const qreal line = body.lineWidth();
     const qreal s = lift(body.pose);
 
+    // A heavy-set or slight figure has its garments widened or narrowed.
+    const auto built = [&body](const QPainterPath &path) {
+        return body.breadth == 1 ? path : QTransform::fromScale(body.breadth, 1).map(path);
+    };
     if (look.cloak.isValid())
-        fillOutlined(painter, cloakPath(body), clothShade(look.cloak, 24), inkFor(look.cloak),
-                     line);
+        fillOutlined(painter, built(cloakPath(body)), clothShade(look.cloak, 24),
+                     inkFor(look.cloak), line);
     drawLowerLegs(painter, body, look, line);
     painter.save();
     painter.translate(0, -50 + s);
@@ -293,7 +299,7 @@ void drawBody(QPainter &painter, const Body &body, const Look &look)
     neck.addRect(QRectF(-2.8, -47 + s, 5.6, 7));
     fillOutlined(painter, neck, look.skin, kSkinInk, line);
 
-    const QPainterPath robe = robePath(body, look.garment);
+    const QPainterPath robe = built(robePath(body, look.garment));
     fillOutlined(painter, robe, clothShade(look.robe, 17), inkFor(look.robe), line);
     if (body.pose == Pose::Seated) {
         // The fold across the lap shows where the knees are.
@@ -306,10 +312,10 @@ void drawBody(QPainter &painter, const Body &body, const Look &look)
         const QColor trimInk = inkFor(look.trim);
         QPainterPath belt;
         belt.addRect(QRectF(-14, -16.5 + s, 28, 3.6));
-        fillClipped(painter, robe, belt, look.trim, trimInk, line * 0.8);
+        fillClipped(painter, robe, built(belt), look.trim, trimInk, line * 0.8);
         QPainterPath hem;
         hem.addRect(hemBand(body, look.garment));
-        fillClipped(painter, robe, hem, look.trim, trimInk, line * 0.8);
+        fillClipped(painter, robe, built(hem), look.trim, trimInk, line * 0.8);
         QPainterPath collar;
         collar.addEllipse(QPointF(0, -42 + s), 6.5, 3.6);
         fillClipped(painter, robe, collar, look.trim, trimInk, line * 0.8);
@@ -365,7 +371,13 @@ void drawArm(QPainter &painter, const Body &body, Side side, QPointF hand, const
     if (look.trim.isValid())
         strokeOutlinedLine(painter, bend + (hand - bend) * 0.72, bend + (hand - bend) * 0.8,
                            look.trim, inkFor(look.trim), width - line, line * 0.5);
-    fillCircle(painter, hand, kHandRadius * body.scale, look.skin, kSkinInk, line);
+    drawHand(painter, body, hand, look);
+}
+
+void drawHand(QPainter &painter, const Body &body, QPointF hand, const Look &look)
+{
+    fillCircle(painter, hand, kHandRadius * body.scale, look.skin, kSkinInk,
+               body.lineWidth() * body.scale);
 }
 
 } // namespace drawassets

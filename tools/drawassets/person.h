@@ -1,5 +1,7 @@
 #pragma once
 
+#include "facefeatures.h"
+
 #include <QColor>
 #include <QPointF>
 
@@ -12,7 +14,9 @@ namespace drawassets {
 // Bodies are laid out in figure units, where a standing adult is 100 tall and
 // the head 8 in radius, then scaled onto the card.
 
-enum class Hair { Short, Long, Bald };
+// Curly hair is short and tightly curled; wavy hair falls long in waves;
+// braids hang in front of the shoulders; a bun gathers long hair at the nape.
+enum class Hair { Short, Long, Bald, Curly, Wavy, Braids, Bun };
 enum class Garment { Gown, Tunic };
 enum class Pose { Standing, Seated, Kneeling, Riding };
 enum class Side { Left, Right }; // as the viewer sees the card
@@ -36,6 +40,7 @@ struct Look
     // or right; y lifts the eyes when below 0 and lowers them when above,
     // until at 1 they are cast down.
     QPointF gaze;
+    Features features;
 };
 
 // A figure placed on the card: its pose, where the pose is anchored and how
@@ -53,6 +58,9 @@ struct Body
     // Tilts the whole figure round its anchor, in degrees clockwise: a rider
     // leaning into a gallop or sitting back on a rearing horse.
     qreal lean = 0;
+    // Width of the shoulders and the body's garments against the usual: above
+    // 1 for a heavy-set figure, below for a slight one.
+    qreal breadth = 1;
 
     QPointF map(QPointF local) const;
     QPointF head() const; // centre of the face, on the card
@@ -97,5 +105,10 @@ enum class Elbow { Down, Out };
 // at the elbow when the hand is nearer than a straight arm would reach.
 void drawArm(QPainter &painter, const Body &body, Side side, QPointF hand, const Look &look,
              Elbow elbow = Elbow::Down);
+
+// The hand of an arm already drawn, painted again over something laid across
+// it afterwards (a staff over the shoulder, a ring hanging from the fingers),
+// so that the fingers close over it.
+void drawHand(QPainter &painter, const Body &body, QPointF hand, const Look &look);
 
 } // namespace drawassets

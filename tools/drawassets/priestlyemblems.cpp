@@ -146,6 +146,25 @@ void drawKneelingCleric(QPainter &painter, QPointF ground, const QColor &robe, b
     painter.restore();
 }
 
+// A shadow under the knees, where the lap overhangs the shins, so that the
+// robe reads as folded over a lap and not as a long skirt.
+void drawLapShadow(QPainter &painter, const Body &seated, const QColor &robe)
+{
+    const FigureUnits units(painter, seated);
+    QPainterPath shadow;
+    shadow.moveTo(-15.5, 3);
+    shadow.quadTo(0, 8.5, 15.5, 3);
+    shadow.lineTo(15.3, 9);
+    shadow.quadTo(0, 13, -15.3, 9);
+    shadow.closeSubpath();
+    QColor dark = robe.darker(150);
+    dark.setAlpha(150);
+    QColor clear = dark;
+    clear.setAlpha(0);
+    fillOutlined(painter, shadow, linearShade(QPointF(0, 4), QPointF(0, 12), dark, clear),
+                 Qt::transparent, 0);
+}
+
 } // namespace
 
 void drawHighPriestess(QPainter &painter)
@@ -232,19 +251,24 @@ void drawJustice(QPainter &painter)
     const Body body = seatedBody(QPointF(50, 100), 0.98);
     drawThrone(painter, body, ThroneBack::Square, QColor(0xa8a8b0), QColor(0x5a2a6a));
 
+    // No cloak: the throne's arms and seat show either side of her, so she
+    // reads as seated on it, not standing before it.
     Look look;
     look.robe = QColor(0xc0302a);
     look.trim = kGold;
-    look.cloak = QColor(0x3a7a4a);
+    look.sleeve = QColor(0x3a7a4a);
     look.hair = QColor(0x6a4a2a);
     look.hairStyle = Hair::Long;
     drawBody(painter, body, look);
+    drawLapShadow(painter, body, look.robe);
     drawHeadwear(painter, body, Headwear::QueenCrown, QColor(0x3a7a4a));
 
-    const QPointF swordHand = body.map(QPointF(-15, -21));
-    drawUprightSword(painter, swordHand, 40);
+    // The sword arm bends at the elbow by her side, the hand raised to her
+    // shoulder and the blade standing up beside her head.
+    const QPointF swordHand = body.map(QPointF(-21, -32));
+    drawUprightSword(painter, swordHand, 38);
     drawArm(painter, body, Side::Left, swordHand, look);
-    const QPointF scalesHand = body.map(QPointF(24, -30));
+    const QPointF scalesHand = body.map(QPointF(25, -27));
     drawArm(painter, body, Side::Right, scalesHand, look);
     drawScales(painter, scalesHand + QPointF(0, 3), 24);
 }

@@ -40,6 +40,43 @@ void pourFrom(QPainter &painter, QPointF hand, qreal side, QPointF landing)
     drawJug(painter, mouth, 15, tilt, QColor(0xd8743a));
 }
 
+// A kneeling figure's raised knee, to the viewer's right, under a gown that
+// falls from the belt over the thigh and hangs from the knee: one outlined
+// shape in front of the skirt, its hem trimmed like the skirt's.
+void drawDrapedKnee(QPainter &painter, const Body &body, const Look &look)
+{
+    const FigureUnits units(painter, body);
+    const qreal line = body.lineWidth();
+    QPainterPath drape;
+    drape.moveTo(0, -28.7);
+    drape.cubicTo(9, -28.7, 18, -25.5, 23.5, -21.5);
+    drape.cubicTo(27.5, -18.5, 28.8, -14.5, 28, -11);
+    drape.lineTo(29.5, -4.5);
+    drape.quadTo(23.5, -2.6, 17.5, -4.4);
+    drape.quadTo(16, -12, 9, -16);
+    drape.quadTo(3, -19, 0, -21);
+    drape.closeSubpath();
+    fillOutlined(
+        painter, drape,
+        linearShade(QPointF(0, -29), QPointF(0, -3), look.robe.lighter(108), look.robe.darker(112)),
+        inkFor(look.robe), line);
+    painter.save();
+    painter.setClipPath(drape, Qt::IntersectClip);
+    QPainterPath hem;
+    hem.moveTo(16, -5.8);
+    hem.quadTo(23.5, -4, 31, -6);
+    strokePath(painter, hem, inkFor(look.trim), 4.6);
+    strokePath(painter, hem, look.trim, 3.2);
+    painter.restore();
+    // Folds run from the knee down the hanging cloth.
+    QPainterPath folds;
+    folds.moveTo(24.5, -13.5);
+    folds.quadTo(24, -9, 22.5, -6.5);
+    folds.moveTo(13, -21);
+    folds.quadTo(18, -19.5, 22, -17);
+    strokePath(painter, folds, look.robe.darker(135), line * 0.8);
+}
+
 void drawSunWithFace(QPainter &painter, QPointF sun, qreal radius)
 {
     drawGlow(painter, sun, radius * 2, QColor(0xffd050));
@@ -116,26 +153,15 @@ void drawStar(QPainter &painter)
     shin.lineTo(body.map(QPointF(-28, -1)));
     strokePath(painter, shin, skinInk, limb + 2 * limbLine);
     strokePath(painter, shin, kSkin, limb);
-    drawBody(painter, body, look);
-    // The gown drapes over the raised knee; the shin below is bare.
-    const QPointF knee = body.map(QPointF(22, -16));
+    // The bare shin of the raised leg goes down from under the gown into the
+    // pool; the gown drapes over the knee in front of her skirt.
     QPainterPath bareShin;
-    bareShin.moveTo(knee);
+    bareShin.moveTo(body.map(QPointF(24, -8)));
     bareShin.lineTo(body.map(QPointF(27, 2)));
     strokePath(painter, bareShin, skinInk, limb + 2 * limbLine);
     strokePath(painter, bareShin, kSkin, limb);
-    // Outlined along its top and bottom only, so it runs on out of the gown.
-    QPainterPath thigh;
-    thigh.moveTo(body.map(QPointF(11, -20)));
-    thigh.lineTo(knee + body.map(QPointF(0, -4.5)) - body.origin);
-    thigh.arcTo(QRectF(knee - QPointF(4.5, 4.5) * body.scale, QSizeF(9, 9) * body.scale), 90, -180);
-    thigh.lineTo(body.map(QPointF(11, -8)));
-    fillOutlined(painter, thigh, look.robe, Qt::transparent, 0);
-    strokePath(painter, thigh, inkFor(look.robe), limbLine);
-    painter.save();
-    painter.setPen(QPen(look.robe, limbLine * 3));
-    painter.drawLine(body.map(QPointF(11, -19)), body.map(QPointF(11, -9)));
-    painter.restore();
+    drawBody(painter, body, look);
+    drawDrapedKnee(painter, body, look);
     // The foot is under the water: rings spread round the ankle.
     const QPointF ankle = body.map(QPointF(27, 1));
     painter.save();

@@ -25,18 +25,20 @@ struct Square
     qreal line; // outline width that suits the size
 };
 
-Square squareIn(const QRectF &box)
+// A positive `outline` overrides the width that suits the size.
+Square squareIn(const QRectF &box, qreal outline)
 {
     const qreal s = std::min(box.width(), box.height());
-    return {s, box.center().x(), box.center().y() - s / 2, std::max<qreal>(0.9, s * 0.032)};
+    const qreal line = outline > 0 ? outline : std::max<qreal>(0.9, s * 0.032);
+    return {s, box.center().x(), box.center().y() - s / 2, line};
 }
 
 } // namespace
 
 void drawCup(QPainter &painter, const QRectF &box, const QColor &body, const QColor &light,
-             const QColor &ink)
+             const QColor &ink, qreal outline)
 {
-    const auto [s, cx, top, line] = squareIn(box);
+    const auto [s, cx, top, line] = squareIn(box, outline);
     const qreal rim = top + 0.06 * s;
     const qreal halfWidth = 0.36 * s;
 
@@ -80,9 +82,9 @@ void drawCup(QPainter &painter, const QRectF &box, const QColor &body, const QCo
 }
 
 void drawPentacle(QPainter &painter, const QRectF &box, const QColor &disc, const QColor &light,
-                  const QColor &star, const QColor &ink)
+                  const QColor &star, const QColor &ink, qreal outline)
 {
-    const auto [s, cx, top, line] = squareIn(box);
+    const auto [s, cx, top, line] = squareIn(box, outline);
     const QPointF centre(cx, top + s / 2);
     fillCircle(painter, centre, 0.46 * s, radialShade(centre, 0.46 * s, light, disc), ink, line);
 
@@ -99,8 +101,7 @@ void drawPentacle(QPainter &painter, const QRectF &box, const QColor &disc, cons
 void drawSword(QPainter &painter, const QRectF &box, const QColor &blade, const QColor &light,
                const QColor &hilt, const QColor &ink, qreal outline)
 {
-    const auto [s, cx, top, sizedLine] = squareIn(box);
-    const qreal line = outline > 0 ? outline : sizedLine;
+    const auto [s, cx, top, line] = squareIn(box, outline);
     const qreal half = 0.075 * s;
     const qreal guardY = top + 0.68 * s;
 
@@ -129,9 +130,9 @@ void drawSword(QPainter &painter, const QRectF &box, const QColor &blade, const 
 }
 
 void drawWand(QPainter &painter, const QRectF &box, const QColor &wood, const QColor &light,
-              const QColor &leaf, const QColor &ink)
+              const QColor &leaf, const QColor &ink, qreal outline)
 {
-    const auto [s, cx, top, line] = squareIn(box);
+    const auto [s, cx, top, line] = squareIn(box, outline);
     const qreal half = 0.075 * s;
 
     // Leaves first so the staff covers where they sprout.
@@ -167,7 +168,7 @@ void drawWand(QPainter &painter, const QRectF &box, const QColor &wood, const QC
 }
 
 void drawStaff(QPainter &painter, QPointF foot, QPointF head, qreal thickness,
-               const CardStyle &style)
+               const CardStyle &style, qreal leafAngle)
 {
     const QPointF along = head - foot;
     const qreal length = std::hypot(along.x(), along.y());
@@ -179,7 +180,7 @@ void drawStaff(QPainter &painter, QPointF foot, QPointF head, qreal thickness,
     // Laid out upright from the foot at 0 to the head at -length.
     for (int i = 0; i < 4; ++i) {
         const qreal at = -length * (0.55 + 0.13 * i);
-        const qreal angle = i % 2 ? -150 : -30;
+        const qreal angle = i % 2 ? -90 - leafAngle : -90 + leafAngle;
         fillOutlined(painter, leafPath(QPointF(0, at), thickness * 2.3, thickness * 0.7, angle),
                      style.symbolAccent, style.symbolAccent.darker(170), line * 0.7);
     }
@@ -205,7 +206,8 @@ void drawStaff(QPainter &painter, QPointF foot, QPointF head, qreal thickness,
     painter.restore();
 }
 
-void drawSuitSymbol(QPainter &painter, Suit suit, const QRectF &box, const CardStyle &style)
+void drawSuitSymbol(QPainter &painter, Suit suit, const QRectF &box, const CardStyle &style,
+                    qreal outline)
 {
     // Swords and wands are narrow, so they may grow a little past the box
     // and still keep clear of their neighbours.
@@ -214,18 +216,19 @@ void drawSuitSymbol(QPainter &painter, Suit suit, const QRectF &box, const CardS
     const QRectF tall = narrow ? box.adjusted(-grow, -grow, grow, grow) : box;
     switch (suit) {
     case Suit::Cups:
-        drawCup(painter, box, style.symbolMain, style.symbolLight, style.ink);
+        drawCup(painter, box, style.symbolMain, style.symbolLight, style.ink, outline);
         break;
     case Suit::Pentacles:
         drawPentacle(painter, box, style.symbolMain, style.symbolLight, style.symbolAccent,
-                     style.ink);
+                     style.ink, outline);
         break;
     case Suit::Swords:
-        drawSword(painter, tall, style.symbolMain, style.symbolLight, style.symbolAccent,
-                  style.ink);
+        drawSword(painter, tall, style.symbolMain, style.symbolLight, style.symbolAccent, style.ink,
+                  outline);
         break;
     case Suit::Wands:
-        drawWand(painter, tall, style.symbolMain, style.symbolLight, style.symbolAccent, style.ink);
+        drawWand(painter, tall, style.symbolMain, style.symbolLight, style.symbolAccent, style.ink,
+                 outline);
         break;
     }
 }

@@ -9,6 +9,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
+#include <QTransform>
+#include <QtMath>
 
 namespace drawassets::emblems {
 
@@ -57,15 +60,59 @@ void drawTemperanceLand(QPainter &painter)
     }
 }
 
-// A golden cup held in a hand, tipped by `tilt` degrees.
-void drawHeldCup(QPainter &painter, QPointF at, qreal tilt)
+constexpr qreal kCup = 18;
+
+// A golden cup held by its stem in a hand at `hand`, tipped by `tilt`
+// degrees clockwise. Returns where the lip on the cup's right-hand side
+// ends up, which is where water pours from when the cup is tipped that way.
+QPointF drawHeldCup(QPainter &painter, QPointF hand, qreal tilt)
 {
+    QTransform held;
+    held.translate(hand.x(), hand.y());
+    held.rotate(tilt);
+    const QRectF box(-kCup / 2, -kCup * 0.64, kCup, kCup);
     painter.save();
-    painter.translate(at);
-    painter.rotate(tilt);
-    drawGlow(painter, QPointF(0, 0), 15, QColor(0xffe48a));
-    drawCup(painter, QRectF(-10, -10, 20, 20), kGold, kGoldLight, QColor(0x4a3000));
+    painter.setTransform(held, true);
+    drawGlow(painter, box.center(), 14, QColor(0xffe48a));
+    drawCup(painter, box, kGold, kGoldLight, QColor(0x4a3000));
     painter.restore();
+    return held.map(QPointF(kCup * 0.36, box.top() + kCup * 0.06));
+}
+
+// Water arcing from one cup's lip down into the other's mouth: a ribbon that
+// narrows as it falls, lit along its upper edge, a few drops beside it.
+void drawPouring(QPainter &painter, QPointF lip, QPointF mouth)
+{
+    QPainterPath course;
+    course.moveTo(lip);
+    course.cubicTo(lip + QPointF(8, -1.5), mouth + QPointF(-5, -10), mouth);
+    constexpr int kSteps = 24;
+    QPolygonF upper;
+    QPolygonF lower;
+    for (int i = 0; i <= kSteps; ++i) {
+        const qreal t = qreal(i) / kSteps;
+        const QPointF at = course.pointAtPercent(t);
+        const qreal angle = qDegreesToRadians(-course.angleAtPercent(t));
+        const QPointF normal(-qSin(angle), qCos(angle));
+        const qreal half = 1.5 - 0.6 * t;
+        upper << at - normal * half;
+        lower.prepend(at + normal * half);
+    }
+    QPainterPath ribbon;
+    ribbon.addPolygon(upper + lower);
+    ribbon.closeSubpath();
+    fillOutlined(painter, ribbon, linearShade(lip, mouth, QColor(0x9ad2ff), QColor(0x4a8ee0)),
+                 QColor(0x1a4a90), 0.6);
+    QPainterPath shine;
+    shine.moveTo(course.pointAtPercent(0.12));
+    for (int i = 2; i <= 8; ++i)
+        shine.lineTo(course.pointAtPercent(0.06 * i) + QPointF(0, -0.4));
+    strokePath(painter, shine, QColor(0xeef8ff), 0.6);
+    for (const auto &[t, offset] :
+         {std::pair(0.55, QPointF(2.4, -1.2)), std::pair(0.75, QPointF(-2.6, 0.6))}) {
+        fillCircle(painter, course.pointAtPercent(t) + offset, 0.6, QColor(0xbfe4ff),
+                   QColor(0x1a4a90), 0.3);
+    }
 }
 
 } // namespace
@@ -86,6 +133,8 @@ void drawTemperance(QPainter &painter)
     look.trim = QColor(0xf2c744);
     look.hair = QColor(0xe8b040);
     look.hairStyle = Hair::Long;
+    // Pale blue sleeves, so the arms show against the white robe.
+    look.sleeve = QColor(0xc8d8f0);
     drawBody(painter, body, look);
     fillCircle(painter, body.head() + QPointF(0, -5.2) * body.scale, 1.6, kGold, kGoldInk, 0.6);
 
@@ -118,18 +167,18 @@ void drawTemperance(QPainter &painter)
     painter.drawEllipse(wetFoot, 7, 2.2);
     painter.restore();
 
-    const QPointF upper = body.map(QPointF(-16, -62));
-    const QPointF lower = body.map(QPointF(13, -38));
-    // Each hand holds its cup by the foot, the cup drawn over the fingers.
-    drawArm(painter, body, Side::Left, upper + QPointF(-7, 4), look);
-    drawArm(painter, body, Side::Right, lower + QPointF(1.2, 8), look);
-    drawHeldCup(painter, lower, -8);
-    QPainterPath stream;
-    stream.moveTo(upper + QPointF(6, -3));
-    stream.cubicTo(upper + QPointF(13, -2), lower + QPointF(-4, -12), lower + QPointF(0, -5));
-    strokePath(painter, stream, QColor(0x2a6ab8), 3.6);
-    strokePath(painter, stream, QColor(0xa8dcff), 2.2);
-    drawHeldCup(painter, upper, 60);
+    // One hand holds a cup up and tips it; the water arcs across her into
+    // the cup the other hand holds upright at her side. Each cup is held out
+    // in front of the forearm, the fingers closing over its stem.
+    const QPointF upperHand = body.map(QPointF(-27, -70));
+    const QPointF lowerHand = body.map(QPointF(20, -44));
+    drawArm(painter, body, Side::Left, upperHand, look);
+    drawArm(painter, body, Side::Right, lowerHand, look);
+    drawHeldCup(painter, lowerHand, 0);
+    const QPointF lip = drawHeldCup(painter, upperHand, 58);
+    drawHand(painter, body, lowerHand, look);
+    drawHand(painter, body, upperHand, look);
+    drawPouring(painter, lip, lowerHand + QPointF(0, -kCup * 0.58));
 }
 
 } // namespace drawassets::emblems

@@ -88,11 +88,15 @@ void drawSerpent(QPainter &painter)
     strokePath(painter, tongue, QColor(0xd02a20), 0.7);
 }
 
-// The jackal-headed figure rising up the right side of the wheel.
+// The jackal-headed figure rising on the lower right of the rim, his back
+// to the wheel, carried up as it turns. He stays below the rim's "A".
 void drawJackalRiser(QPainter &painter)
 {
     const QColor red(0xc0503a);
-    const Body body = standingBody(QPointF(86, 110), 46);
+    Body body = standingBody(QPointF(70, 115), 35);
+    body.lean = 22; // along the rim, head towards its right-hand side
+    body.leftFoot = QPointF(-4, 0);
+    body.rightFoot = QPointF(4, -1);
     Look look;
     look.robe = red.darker(115);
     look.trim = kGold;
@@ -103,38 +107,48 @@ void drawJackalRiser(QPainter &painter)
     look.hairStyle = Hair::Bald;
     look.hair = red;
     drawBody(painter, body, look);
-    // Arms raised against the rim, as if he lifts the wheel round.
-    drawArm(painter, body, Side::Left, body.map(QPointF(-20, -96)), look);
-    drawArm(painter, body, Side::Right, body.map(QPointF(12, -100)), look);
+    // One hand braces on the rim by his hip, the other reaches up for the
+    // next hold as the wheel lifts him.
+    drawArm(painter, body, Side::Left, body.map(QPointF(-17, -60)), look, Elbow::Out);
+    drawArm(painter, body, Side::Right, body.map(QPointF(9, -106)), look);
 
-    // A jackal's head in profile over the round face, its muzzle towards
-    // the wheel and its ears standing tall.
+    // A jackal's head in profile over the round face, upright whatever the
+    // body's slant, its muzzle pointing away from the wheel and its ears
+    // standing tall.
     const FigureUnits units(painter, body, body.head());
+    painter.rotate(-body.lean);
     const qreal line = body.lineWidth();
     const QColor ink(0x3a0c04);
     QPainterPath head;
-    head.moveTo(-15, 2);
-    head.quadTo(-9, -3, -4, -6);
-    head.lineTo(-3, -19);
-    head.lineTo(1, -8);
-    head.lineTo(4, -19);
-    head.lineTo(6.5, -6);
-    head.quadTo(10, -1, 7, 5);
-    head.quadTo(2, 8, -4, 5);
-    head.quadTo(-10, 5, -15, 4.5);
+    head.moveTo(15, 2);
+    head.quadTo(9, -3, 4, -6);
+    head.lineTo(3, -19);
+    head.lineTo(-1, -8);
+    head.lineTo(-4, -19);
+    head.lineTo(-6.5, -6);
+    head.quadTo(-10, -1, -7, 5);
+    head.quadTo(-2, 8, 4, 5);
+    head.quadTo(10, 5, 15, 4.5);
     head.closeSubpath();
     fillOutlined(painter, head, linearShade(QPointF(0, -19), QPointF(0, 8), red.lighter(115), red),
                  ink, line);
-    fillCircle(painter, QPointF(-15, 3), 1.5, QColor(0x1a0804), Qt::transparent, 0);
-    fillCircle(painter, QPointF(-1.5, -2.5), 1.2, QColor(0xffe070), ink, line * 0.5);
+    fillCircle(painter, QPointF(15, 3), 1.5, QColor(0x1a0804), Qt::transparent, 0);
+    fillCircle(painter, QPointF(1.5, -2.5), 1.2, QColor(0xffe070), ink, line * 0.5);
 }
 
-// The sphinx keeps watch on top of the wheel, a sword raised behind it.
+// The sphinx keeps watch on top of the wheel, its sword resting against its
+// shoulder, the hilt hidden behind its back.
 void drawSphinxOnTop(QPainter &painter)
 {
     const QPointF base(52, kHub.y() - kRim - 1);
-    drawUprightSword(painter, base + QPointF(12, -10), 20);
-    drawSphinx(painter, base, 0.62, QColor(0x4a7ad0), Facing::Left);
+    const qreal scale = 0.62;
+    const QPointF shoulder = base + QPointF(0, -17) * scale;
+    painter.save();
+    painter.translate(shoulder);
+    painter.rotate(14);
+    drawUprightSword(painter, QPointF(0, 0), 22);
+    painter.restore();
+    drawSphinx(painter, base, scale, QColor(0x4a7ad0), Facing::Left);
 }
 
 } // namespace
