@@ -1,20 +1,12 @@
 #include "casting/reading.h"
 #include "casting/readingtranscript.h"
+#include "marksof.h"
 
 #include <QFont>
 #include <QLocale>
 #include <QTest>
 
 namespace {
-
-Marks marksOf(std::initializer_list<int> values)
-{
-    Marks marks{};
-    int slot = 0;
-    for (int value : values)
-        marks[slot++] = LineValue(value);
-    return marks;
-}
 
 const Occasion kByHand{CastMethod::ByHand, QDateTime(QDate(2026, 12, 15), QTime(21, 5)),
                        QStringLiteral("Ann"), QStringLiteral("Shall I move?")};
@@ -111,10 +103,7 @@ private slots:
     void anIncompleteCastIsNoReading()
     {
         QFETCH(QList<int>, lines);
-        Marks marks{};
-        for (int slot = 0; slot < lines.size(); ++slot)
-            marks[slot] = LineValue(lines[slot]);
-        QVERIFY(!workOutReading(marks, kByHand));
+        QVERIFY(!workOutReading(marksFrom(lines), kByHand));
     }
 
     void theTranscriptTellsItInJournalOrder()
