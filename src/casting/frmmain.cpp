@@ -8,6 +8,7 @@
 #include "links/menus.h"
 #include "links/weblinks.h"
 #include "platform/lineends.h"
+#include "printreading.h"
 #include "readingmenus.h"
 #include "readingtranscript.h"
 #include "widgets/controls.h"
@@ -18,6 +19,7 @@
 #include "widgets/pictures.h"
 #include "widgets/programtitle.h"
 
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -143,8 +145,11 @@ void FrmMain::buildControls()
     mnuCopyReading = new QAction(QStringLiteral("Copy &Reading"), client);
     mnuCopyReading->setObjectName(QStringLiteral("mnuCopyReading"));
     connect(mnuCopyReading, &QAction::triggered, this, &FrmMain::mnuCopyReading_Click);
+    mnuPrintReading = new QAction(QStringLiteral("&Print Reading\u2026"), client);
+    mnuPrintReading->setObjectName(QStringLiteral("mnuPrintReading"));
+    connect(mnuPrintReading, &QAction::triggered, this, &FrmMain::mnuPrintReading_Click);
     readingmenus::addContextMenus(client, {txtUserInfo, txtJudgement, txtImage, txtChangeLines},
-                                  {mnuEnterCast, separator, mnuCopyReading});
+                                  {mnuEnterCast, separator, mnuCopyReading, mnuPrintReading});
 }
 
 void FrmMain::buildMenus()
@@ -210,6 +215,8 @@ void FrmMain::Form_Unload()
 {
     if (m_enterCast)
         m_enterCast->reject();
+    if (m_printDialog)
+        m_printDialog->reject();
     m_cast.clearMarks();
     if (m_closingForStartAgain || m_host.isEnding())
         return;
@@ -242,6 +249,7 @@ void FrmMain::completeCast(CastMethod method)
     m_reading =
         workOutReading(m_cast.marks, {method, m_services.clock.now(), m_userName, m_userQuestion});
     mnuCopyReading->setEnabled(m_reading.has_value());
+    mnuPrintReading->setEnabled(m_reading.has_value());
     cmdToss->setEnabled(false);
     if (!grown)
         setOuterGeometryTwips(2500, 2000, 10400, 7250);
@@ -253,6 +261,7 @@ void FrmMain::forgetReading()
 {
     m_reading.reset();
     mnuCopyReading->setEnabled(false);
+    mnuPrintReading->setEnabled(false);
     noteReading();
 }
 
@@ -314,6 +323,25 @@ void FrmMain::mnuCopyReading_Click()
         return;
     readingmenus::putOnClipboard(
         transcribeReading(transcriptParagraphs(*m_reading, QLocale(), font())));
+}
+
+void FrmMain::mnuPrintReading_Click()
+{
+    if (!m_reading || m_printDialog)
+        return;
+    const auto failed = [this] {
+        m_services.dialogs.message(this, platform::Icon::Critical, platform::Buttons::Ok,
+                                   programTitle(),
+                                   QStringLiteral("The reading could not be printed: the printer "
+                                                  "or the file chosen cannot be written to."));
+    };
+    m_printDialog =
+        m_services.printing.openPrintDialog(this, readingPrintJob(*m_reading, QLocale(), failed));
+    if (!m_printDialog)
+        m_services.dialogs.message(this, platform::Icon::Critical, platform::Buttons::Ok,
+                                   programTitle(),
+                                   QStringLiteral("Printing is not available: Vorlin's print "
+                                                  "module could not be loaded."));
 }
 
 QLabel *FrmMain::castRowLabel(int line) const

@@ -18,6 +18,7 @@ class LinkLabel;
 class QAction;
 class OpenForms;
 struct ReadingCards;
+class QDialog;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -40,6 +41,7 @@ public:
     void cmdTarotIChing_Click();
     void mnuEnterCast_Click();
     void mnuCopyReading_Click();
+    void mnuPrintReading_Click();
     // Shows six lines cast elsewhere as six tosses of them would have shown
     // them, in place of any tossed so far.
     void enterCast(const CastLines &lines);
@@ -106,6 +108,8 @@ private:
     QFrame *fraHaxagram2 = nullptr;
     QAction *mnuEnterCast = nullptr;
     QAction *mnuCopyReading = nullptr;
+    QAction *mnuPrintReading = nullptr;
     QPointer<FrmEnterCast> m_enterCast; // while the dialog is open
+    QPointer<QDialog> m_printDialog;    // while the dialog is open
     promotion::BrandLabels m_brand;
 };

@@ -11,6 +11,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcPictures) // "vorlin.pictures"
 Q_DECLARE_LOGGING_CATEGORY(lcSettings) // "vorlin.settings"
 Q_DECLARE_LOGGING_CATEGORY(lcLock)     // "vorlin.lock"
 Q_DECLARE_LOGGING_CATEGORY(lcBrowser)  // "vorlin.browser"
+Q_DECLARE_LOGGING_CATEGORY(lcPrint)    // "vorlin.print"
 // Notes only: which double-clicks the link labels received, and how they
 // took them.
 Q_DECLARE_LOGGING_CATEGORY(lcLinks) // "vorlin.links"

@@ -14,6 +14,8 @@ class QWidget;
 // no message box waits for a click and no process really ends.
 namespace platform {
 
+class Printing; // printing.h
+
 enum class Icon { None, Critical, Information };
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
@@ -91,7 +93,8 @@ struct Services
     SettingsStore &settings;
     InstanceGuard &instance;
     Process &process;
-    QString programFolder; // the folder that holds pics/
+    Printing &printing;
+    QString programFolder; // the folder that holds pics/ and the print module
 };
 
 } // namespace platform

@@ -151,8 +151,10 @@ void QtProcess::end(int status)
 }
 
 QtPlatform::QtPlatform()
-    : m_services{m_dialogs,  m_browser,  m_clock,   m_random,
-                 m_settings, m_instance, m_process, QCoreApplication::applicationDirPath()}
+    : m_printing(QtPrinting::moduleIn(QCoreApplication::applicationDirPath())),
+      m_services{m_dialogs, m_browser,  m_clock,
+                 m_random,  m_settings, m_instance,
+                 m_process, m_printing, QCoreApplication::applicationDirPath()}
 {}
 
 } // namespace platform

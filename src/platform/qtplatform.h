@@ -2,6 +2,7 @@
 
 #include "instanceguard.h"
 #include "platform.h"
+#include "qtprinting.h"
 
 #include <random>
 
@@ -72,6 +73,7 @@ private:
     QtSettingsStore m_settings;
     QtInstanceGuard m_instance;
     QtProcess m_process{m_instance};
+    QtPrinting m_printing;
     Services m_services;
 };
 

@@ -20,6 +20,10 @@ class TestCopyReading : public QObject
     {
         return form.findChild<QAction *>(QStringLiteral("mnuCopyReading"));
     }
+    static QAction *printCommand(const FrmMain &form)
+    {
+        return form.findChild<QAction *>(QStringLiteral("mnuPrintReading"));
+    }
     static QAction *enterCommand(const FrmMain &form)
     {
         return form.findChild<QAction *>(QStringLiteral("mnuEnterCast"));
@@ -242,8 +246,9 @@ private slots:
         QMenu *menu = contextMenuOf(edit->viewport());
         QVERIFY(menu);
         QCOMPARE(entries(menu), QStringList({"Copy", "-", "Select All", "-", "Enter a Cast\u2026",
-                                             "-", "Copy Reading"}));
-        QCOMPARE(menu->actions().constLast(), copyCommand(run.form));
+                                             "-", "Copy Reading", "Print Reading\u2026"}));
+        QCOMPARE(menu->actions().at(6), copyCommand(run.form));
+        QCOMPARE(menu->actions().constLast(), printCommand(run.form));
         QCOMPARE(menu->actions().at(4), enterCommand(run.form));
         menu->close();
     }
@@ -267,9 +272,11 @@ private slots:
             contextMenuOf(child<QWidget>(run.form, qPrintable(target)),
                           keyboard ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse);
         QVERIFY(menu);
-        QCOMPARE(entries(menu), QStringList({"Enter a Cast\u2026", "-", "Copy Reading"}));
+        QCOMPARE(entries(menu),
+                 QStringList({"Enter a Cast\u2026", "-", "Copy Reading", "Print Reading\u2026"}));
         QCOMPARE(menu->actions().constFirst(), enterCommand(run.form));
-        QCOMPARE(menu->actions().constLast(), copyCommand(run.form));
+        QCOMPARE(menu->actions().at(2), copyCommand(run.form));
+        QCOMPARE(menu->actions().constLast(), printCommand(run.form));
 
         // A screen reader reads the entries' names without the access key mark.
         QAccessibleInterface *menuItems = QAccessible::queryAccessibleInterface(menu);
@@ -277,6 +284,8 @@ private slots:
         QVERIFY(item);
         QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Copy Reading"));
         QVERIFY(!item->state().disabled);
+        QCOMPARE(menuItems->child(3)->text(QAccessible::Name),
+                 QStringLiteral("Print Reading\u2026"));
         QCOMPARE(menuItems->child(0)->text(QAccessible::Name),
                  QStringLiteral("Enter a Cast\u2026"));
 
@@ -296,17 +305,22 @@ private slots:
         QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QCOMPARE(entries(menu).constLast(), QStringLiteral("Copy Reading"));
-        QVERIFY(!menu->actions().constLast()->isEnabled());
+        QCOMPARE(entries(menu).mid(entries(menu).size() - 2),
+                 QStringList({"Copy Reading", "Print Reading\u2026"}));
+        QVERIFY(!copyCommand(run.form)->isEnabled());
+        QVERIFY(!printCommand(run.form)->isEnabled());
         menu->close();
 
         child<QWidget>(run.form, "cmdToss")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
         menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QCOMPARE(entries(menu), QStringList({"Enter a Cast\u2026", "-", "Copy Reading"}));
-        // A cast can be entered before the first toss, nothing copied yet.
+        QCOMPARE(entries(menu),
+                 QStringList({"Enter a Cast\u2026", "-", "Copy Reading", "Print Reading\u2026"}));
+        // A cast can be entered before the first toss, nothing copied or
+        // printed yet.
         QVERIFY(menu->actions().constFirst()->isEnabled());
+        QVERIFY(!menu->actions().at(2)->isEnabled());
         QVERIFY(!menu->actions().constLast()->isEnabled());
     }
 

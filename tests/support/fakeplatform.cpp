@@ -1,6 +1,7 @@
 #include "fakeplatform.h"
 
 #include <QColor>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 
@@ -18,13 +19,35 @@ void writeFace(const QString &path, const QColor &colour)
 } // namespace
 
 Platform::Platform(bool withPictures)
-    : services{dialogs, browser, clock, random, settings, instance, process, folder.path()}
+    : services{dialogs,  browser, clock,    random,       settings,
+               instance, process, printing, folder.path()}
 {
     if (withPictures) {
         QDir(folder.path()).mkdir(QStringLiteral("pics"));
         writeFace(picsFolder() + QStringLiteral("/heads.jpg"), Qt::yellow);
         writeFace(picsFolder() + QStringLiteral("/tails.jpg"), Qt::darkRed);
     }
+}
+
+QDialog *Printing::openPrintDialog(QWidget *parent, const platform::PrintJob &job)
+{
+    jobs.append(job);
+    if (!available)
+        return nullptr;
+    dialog = new QDialog(parent);
+    dialog->setObjectName(QStringLiteral("fakePrintDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
+}
+
+void Printing::printOn(QPagedPaintDevice &device)
+{
+    if (jobs.isEmpty())
+        return;
+    jobs.constLast().paint(device);
+    if (dialog)
+        dialog->accept();
 }
 
 void queueLine(Random &random, int value)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/printing.h"
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -133,6 +135,22 @@ public:
     int lastStatus = -1;
 };
 
+// Records each print job; in place of the print dialog a plain dialog
+// opens, modal to the window as the real one is, which a test accepts by
+// printing the job itself on a printer of its own (printOn) or closes.
+class Printing final : public platform::Printing
+{
+public:
+    QDialog *openPrintDialog(QWidget *parent, const platform::PrintJob &job) override;
+    // Paints the last job on the device as the dialog's Print button would,
+    // and closes the dialog.
+    void printOn(QPagedPaintDevice &device);
+
+    QList<platform::PrintJob> jobs;
+    bool available = true;    // false: no dialog can be shown
+    QPointer<QDialog> dialog; // the one open, if any
+};
+
 // One of each, with a program folder in a temporary directory that holds
 // pics/heads.jpg and pics/tails.jpg unless told otherwise.
 class Platform
@@ -147,6 +165,7 @@ public:
     SettingsStore settings;
     InstanceGuard instance;
     Process process;
+    Printing printing;
     QTemporaryDir folder;
     platform::Services services;
 
