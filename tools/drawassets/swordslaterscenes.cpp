@@ -1,5 +1,6 @@
 #include "swordsfigures.h"
 #include "swordsparts.h"
+#include "swordsproneman.h"
 #include "swordsprops.h"
 #include "swordsscenery.h"
 #include "swordsscenes.h"
@@ -160,24 +161,24 @@ void drawEight(QPainter &painter, const CardStyle &style)
 void drawNine(QPainter &painter, const CardStyle &style)
 {
     // In the dark of night someone sits up in bed with their face in their
-    // hands; nine swords hang level one above another on the black wall.
+    // hands; nine long swords hang level one above another on the black wall
+    // behind, hilts to the left, all clear of the sleeper's head.
     fillSky(painter, QColor(0x16181e), QColor(0x2a2e38));
-    const qreal size = 44;
-    for (int i = 0; i < 9; ++i) {
-        // Each row shifts along from the one above, so that the guards,
-        // taller than the rows are apart, stand side by side.
-        const qreal x = 14 + (i % 3) * 8;
-        drawSwordAt(painter, QPointF(x, 13 + i * 9.6), size, 90, style);
-    }
+    // A little cold light on the wall, so that the dark hilts still show.
+    drawGlow(painter, QPointF(50, 42), 64, QColor(0x7a869c));
+    const qreal size = 72;
+    const SwordCut slender{0.022, 0.042, 0.03, 0.018, 0.028};
+    for (int i = 0; i < 9; ++i)
+        drawSwordAt(painter, QPointF(20, 8 + i * 8.8), size, 90, style, slender);
 
-    const qreal mattress = 132;
-    drawBed(painter, 4, 96, mattress, 162, Side::Right);
+    const qreal mattress = 140;
+    drawBed(painter, 4, 96, mattress, 164, Side::Right);
     Look look;
     look.robe = QColor(0xe8e4da);
     look.hair = QColor(0x4a3424);
     look.hairStyle = Hair::Long;
     look.gaze = QPointF(0, 1);
-    const Body body = seatedBody(QPointF(70, mattress), 1.0);
+    const Body body = seatedBody(QPointF(62, mattress), 0.95);
     // Below the waist the sleeper is under the quilt.
     painter.save();
     painter.setClipRect(QRectF(-2, -2, 104, mattress - 6), Qt::IntersectClip);
@@ -190,36 +191,51 @@ void drawNine(QPainter &painter, const CardStyle &style)
 void drawTen(QPainter &painter, const CardStyle &style)
 {
     // Under a black sky, with a yellow dawn breaking over still water and
-    // dark hills, a man lies face down on the shore, ten swords standing in
-    // his back.
-    fillDawnSky(painter, 60, 112, QColor(0xf0c050));
-    court::drawHills(painter, 112, 8, 1.2, QColor(0x3a4050));
+    // dark hills, a man lies face down on the shore with ten swords standing
+    // in his back from his neck to his knees. The horizon is low, so that
+    // the hilts stand out against the dawn.
+    const qreal horizon = 126;
+    fillDawnSky(painter, 40, horizon, QColor(0xf0c050));
+    court::drawHills(painter, horizon, 6, 1.0, QColor(0x3a4050));
     fillOutlined(
         painter,
-        [] {
+        [&] {
             QPainterPath water;
-            water.addRect(QRectF(-2, 112, 104, 30));
+            water.addRect(QRectF(-2, horizon, 104, 16));
             return water;
         }(),
-        linearShade(QPointF(0, 112), QPointF(0, 142), QColor(0x4a5a78), QColor(0x1e2636)),
+        linearShade(QPointF(0, horizon), QPointF(0, horizon + 16), QColor(0x4a5a78),
+                    QColor(0x1e2636)),
         Qt::transparent, 0);
-    for (const qreal y : {117.0, 124.0, 133.0})
-        strokeLine(painter, QPointF(20 + y * 0.2, y), QPointF(70 - y * 0.1, y),
-                   QColor(240, 192, 80, 110), 0.8);
-    court::drawGround(painter, 140, QColor(0x7a6a50));
+    for (const qreal y : {horizon + 3, horizon + 7})
+        strokeLine(painter, QPointF(34, y), QPointF(66, y), QColor(240, 192, 80, 110), 0.8);
+    court::drawGround(painter, horizon + 14, QColor(0x7a6a50));
 
     Look look;
-    look.robe = QColor(0x4a5680);
+    look.robe = QColor(0x3c4766);
     look.legs = QColor(0x3a3f52);
     look.hair = QColor(0x3a2a1a);
-    const ProneBack back = drawProneMan(painter, QPointF(15, 151), 86, look);
-    const qreal size = 42;
+    const ProneMan man = drawProneMan(painter, QPointF(9, 160), 88, look);
+
+    // Everything above his outline stays in sight; the blades go into him.
+    QPainterPath outside;
+    outside.addRect(QRectF(-2, -2, kDesignWidth + 4, kDesignHeight + 4));
+    outside = outside.subtracted(man.outline);
+    painter.save();
+    painter.setClipPath(outside, Qt::IntersectClip);
+    const qreal size = 46;
+    const SwordCut slender{0.035, 0.07, 0.045, 0.028, 0.04};
     for (int i = 0; i < 10; ++i) {
-        const QPointF entry = back.shoulders + (back.knees - back.shoulders) * (i / 9.0);
-        // They fan out from his back and stand in at two depths, so that
-        // their hilts stand clear of one another.
-        drawPlantedSword(painter, entry, size, -24 + i * 3.2, i % 2 ? 13 : 3, style);
+        const qreal x = man.napeX + (man.kneesX - man.napeX) * (i / 9.0);
+        const QPointF entry = topOf(man.outline, x);
+        // Those nearer his head lean back a little and those nearer his feet
+        // forward, and every other one is driven deeper, so that no hilt
+        // stands in front of the next.
+        const qreal lean = -9 + i * 2;
+        drawPlantedSword(painter, entry + QPointF(0, 3), size, lean, i % 2 ? 13 : 4, style,
+                         slender);
     }
+    painter.restore();
 }
 
 } // namespace drawassets::swords
