@@ -15,26 +15,30 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace drawassets::swords {
 
 void drawSix(QPainter &painter, const CardStyle &style)
 {
-    // A ferryman poles a boat across still water towards a wooded shore; a
-    // woman, hooded and bowed, sits in it with a child close beside her, and
-    // six swords stand upright in the boat before them.
+    // A ferryman poles a boat across still water towards a wooded shore. In
+    // its bow six swords stand upright in a row; behind them a woman sits
+    // hooded and bowed with a child close beside her.
     fillSky(painter, QColor(0xc4ccd8), QColor(0xeef0f3), 66);
+    court::drawCloud(painter, QPointF(28, 22), 30, 9);
+    court::drawCloud(painter, QPointF(78, 34), 24, 7);
     court::drawHills(painter, 66, 10, 0.8, QColor(0x9ab08a));
     court::drawTree(painter, QPointF(10, 64), 22, 0, QColor(0x5f8a4a));
     court::drawTree(painter, QPointF(22, 66), 16, 0, QColor(0x6f9a54));
     court::drawTree(painter, QPointF(90, 62), 14, 0, QColor(0x6f9a54));
     court::drawSea(painter, 66, 170, -2, 102);
 
-    const qreal gunwale = 124;
-    const qreal bow = 4;
-    const qreal stern = 96;
+    const qreal gunwale = 126;
+    const qreal bow = 2;
+    const qreal stern = 97;
     drawPuntFarSide(painter, bow, stern, gunwale);
 
-    Body ferryman = standingBody(QPointF(84, 134), 70);
+    Body ferryman = standingBody(QPointF(87, 136), 70);
     Look oarsman;
     oarsman.robe = QColor(0xb8642a);
     oarsman.trim = QColor(0x6a3a1a);
@@ -53,31 +57,36 @@ void drawSix(QPainter &painter, const CardStyle &style)
     hooded.robe = QColor(0x5a5f7a);
     hooded.hair = QColor(0x5a4030);
     hooded.gaze = QPointF(-0.3, 0.9);
-    const Body woman = seatedBody(QPointF(44, 118), 0.86);
+    const Body woman = seatedBody(QPointF(62, 122), 0.78);
     drawBody(painter, woman, hooded);
     drawHeadwear(painter, woman, Headwear::Hood, QColor(0x6a6f8c));
     Look child;
     child.robe = QColor(0xd8c8a8);
     child.hair = QColor(0xb08040);
     child.gaze = QPointF(-0.4, 0.3);
-    const Body little = seatedBody(QPointF(63, 120), 0.56);
+    const Body little = seatedBody(QPointF(74, 124), 0.52);
     drawBody(painter, little, child);
     painter.restore();
 
-    const qreal size = 36;
-    for (int i = 0; i < 6; ++i)
-        drawPlantedSword(painter, QPointF(13 + i * 11, gunwale + 2), size, 0, i % 2 ? 8 : 14,
-                         style);
+    // The swords are planted in the bottom of the boat, so they rise with
+    // the bow; the near side of the hull hides their lower blades.
+    const qreal size = 42;
+    const SwordCut slim{0.036, 0.068, 0.045, 0.028, 0.04};
+    for (int i = 0; i < 6; ++i) {
+        const qreal x = 9 + i * 8;
+        const qreal rise = std::max<qreal>(0, 24 - (x - bow)) * 0.3;
+        drawPlantedSword(painter, QPointF(x, gunwale + 3 - rise), size, 0, 10, style, slim);
+    }
     drawPuntNearSide(painter, bow, stern, gunwale);
 
-    const QPointF poleTop(96, 44);
-    const QPointF poleFoot(70, 160);
+    const QPointF poleTop(97, 46);
+    const QPointF poleFoot(72, 162);
     drawPole(painter, poleTop, poleFoot, 2.2);
     const auto onPole = [&](qreal y) {
         return poleTop + (poleFoot - poleTop) * ((y - poleTop.y()) / (poleFoot.y() - poleTop.y()));
     };
-    drawArm(painter, ferryman, Side::Right, onPole(78), oarsman);
-    drawArm(painter, ferryman, Side::Left, onPole(100), oarsman);
+    drawArm(painter, ferryman, Side::Right, onPole(80), oarsman);
+    drawArm(painter, ferryman, Side::Left, onPole(102), oarsman);
 }
 
 void drawSeven(QPainter &painter, const CardStyle &style)
@@ -96,8 +105,8 @@ void drawSeven(QPainter &painter, const CardStyle &style)
     drawPlantedSword(painter, QPointF(9, 132), 36, -4, 6, style);
     drawPlantedSword(painter, QPointF(24, 126), 36, 5, 6, style);
 
-    const qreal size = 42;
-    Body thief = standingBody(QPointF(52, 160), 96);
+    const qreal size = 38;
+    Body thief = standingBody(QPointF(51, 160), 96);
     thief.leftFoot = QPointF(-14, 0);
     thief.rightFoot = QPointF(12, -3);
     thief.lean = 6;
@@ -110,13 +119,14 @@ void drawSeven(QPainter &painter, const CardStyle &style)
     look.gaze = QPointF(-1, 0);
     drawBody(painter, thief, look);
     drawHeadwear(painter, thief, Headwear::PageCap, QColor(0xb83a2a));
-    // Three swords in the hand before him, two trailing from the one behind.
+    // Three swords fanned upwards in the hand before him, two trailing
+    // downwards from the one behind, each blade well apart from the next.
     const QPointF front = thief.map(QPointF(17, -50));
-    for (const qreal tilt : {6.0, 24.0, 42.0})
+    for (const qreal tilt : {0.0, 24.0, 48.0})
         drawSwordAt(painter, front, size, tilt, style);
     drawArm(painter, thief, Side::Right, front, look);
     const QPointF back = thief.map(QPointF(-19, -40));
-    for (const qreal tilt : {-142.0, -162.0})
+    for (const qreal tilt : {-158.0, -132.0})
         drawSwordAt(painter, back, size, tilt, style);
     drawArm(painter, thief, Side::Left, back, look);
 }
@@ -231,7 +241,7 @@ void drawTen(QPainter &painter, const CardStyle &style)
         // Those nearer his head lean back a little and those nearer his feet
         // forward, and every other one is driven deeper, so that no hilt
         // stands in front of the next.
-        const qreal lean = -9 + i * 2;
+        const qreal lean = -13 + i * 26 / 9.0;
         drawPlantedSword(painter, entry + QPointF(0, 3), size, lean, i % 2 ? 13 : 4, style,
                          slender);
     }
