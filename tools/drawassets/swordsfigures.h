@@ -42,18 +42,6 @@ void drawBackOfHead(QPainter &painter, const Body &body, const Look &look);
 // the hands, binding its arms to its sides.
 void drawBindings(QPainter &painter, const Body &body);
 
-// A man lying face down on the ground, seen from the side: his head rests
-// at `head`, his body stretches out `length` to the right, a red cloth is
-// thrown over his legs and his near arm lies on the ground before his head.
-// Returns the line of his back, from the shoulders to the knees, for
-// whatever is driven into it.
-struct ProneBack
-{
-    QPointF shoulders;
-    QPointF knees;
-};
-ProneBack drawProneMan(QPainter &painter, QPointF head, qreal length, const Look &look);
-
 // A knight carved lying on his back on a tomb, seen from the side with his
 // head to the left on a cushion and his hands joined in prayer. `rest` is
 // where the back of his head lies; at scale 1 he is 70 long.
