@@ -211,6 +211,7 @@ void FrmMain::Form_Unload()
     if (m_enterCast)
         m_enterCast->reject();
     m_cast.clearMarks();
+    m_reading.reset(); // it was the reading of those lines
     if (m_closingForStartAgain || m_host.isEnding())
         return;
     m_host.EndApplication();
