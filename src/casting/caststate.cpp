@@ -3,6 +3,8 @@
 #include "platform/platform.h"
 #include "platform/rounding.h"
 
+#include <algorithm>
+
 namespace {
 constexpr qint16 kHeadsCount = 3;
 constexpr qint16 kTailsCount = 2;
@@ -32,4 +34,12 @@ TossOutcome CastState::toss(platform::Random &random)
     else
         outcome.completedFigure = true;
     return outcome;
+}
+
+void CastState::enterByHand(const CastLines &lines)
+{
+    clearMarks();
+    std::copy(lines.begin(), lines.end(), marks.begin());
+    tossIndex = kLastSlot;
+    lineSum = 0;
 }

@@ -26,6 +26,9 @@ using Marks = std::array<LineValue, 7>;
 inline constexpr int kLineCount = 6;
 inline constexpr int kCoinsPerToss = 3;
 
+// Six line values, line 1 (the bottom line) first.
+using CastLines = std::array<LineValue, kLineCount>;
+
 // Heads when the draw rounds to 1, halves to even, so a draw of 0.5 is tails.
 [[nodiscard]] bool coinIsHeads(double draw);
 
@@ -46,5 +49,9 @@ struct CastState
 
     // Reseeds the source, throws three coins and stores their sum.
     TossOutcome toss(platform::Random &random);
+    // Takes six values cast elsewhere (with the user's own coins or stalks)
+    // in place of whatever was tossed, and leaves the state as a sixth toss
+    // leaves it.
+    void enterByHand(const CastLines &lines);
     void clearMarks() { marks.fill(line::NotCast); }
 };

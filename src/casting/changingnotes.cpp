@@ -1,8 +1,6 @@
 #include "changingnotes.h"
 
-#include "catalogue/hexagramcatalogue.h"
 #include "linedisplay.h"
-#include "platform/lineends.h"
 
 #include <QStringList>
 
@@ -33,32 +31,26 @@ QString changedHexagramKey(const Marks &marks)
     return key;
 }
 
-ChangingNotes describeChanges(const Marks &marks)
+ChangingNotes describeChanges(const Marks &marks, const HexagramEntry &cast,
+                              const HexagramEntry &changed)
 {
     ChangingNotes notes;
-    const std::optional<HexagramEntry> cast = findHexagram(castKey(marks));
-    const std::optional<HexagramEntry> changed = findHexagram(changedHexagramKey(marks));
-    if (!cast || !changed)
-        return notes;
-
     QStringList listed;
     for (int slot = 0; slot < kLineCount; ++slot) {
         if (!isChanging(marks[slot]))
             continue;
         notes.rows[slot] =
-            QStringLiteral("Line %1: ").arg(slot + 1) + QLatin1String(cast->lines[slot]);
+            QStringLiteral("Line %1: ").arg(slot + 1) + QLatin1String(cast.lines[slot]);
         listed.append(notes.rows[slot]);
     }
     if (!listed.isEmpty()) {
-        listed.append(QStringLiteral("Changes into ") + QLatin1String(changed->title));
-        if (listed.size() == kLineCount + 1 && cast->allLinesChanging) {
+        listed.append(QStringLiteral("Changes into ") + QLatin1String(changed.title));
+        if (listed.size() == kLineCount + 1 && cast.allLinesChanging) {
             notes.allSixLines =
-                QStringLiteral("All six lines: ") + QLatin1String(cast->allLinesChanging);
+                QStringLiteral("All six lines: ") + QLatin1String(cast.allLinesChanging);
             listed.append(notes.allSixLines);
         }
         notes.changingLines = listed.join(QLatin1Char('\n'));
     }
-    notes.changedHexagram = QLatin1String(changed->title) + QLatin1Char('\n') +
-                            withLineFeeds(QLatin1String(changed->judgement));
     return notes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "caststate.h"
+#include "catalogue/hexagramcatalogue.h"
 
 #include <QString>
 
@@ -21,12 +22,13 @@ struct ChangingNotes
     // "All six lines: " and the cast hexagram's text for that case, when all
     // six lines of hexagram 1 or 2 change; otherwise empty.
     QString allSixLines;
-    // Number, title and judgement of the hexagram of the second frame.
-    QString changedHexagram;
 };
 
 // The figure of the second frame: each changing line flipped (a 6 becomes
 // solid, a 9 broken). Empty until six lines are cast.
 [[nodiscard]] QString changedHexagramKey(const Marks &marks);
 
-[[nodiscard]] ChangingNotes describeChanges(const Marks &marks);
+// The notes of a complete cast, given the hexagram cast and the one it
+// changes into (the same one when no line changes).
+[[nodiscard]] ChangingNotes describeChanges(const Marks &marks, const HexagramEntry &cast,
+                                            const HexagramEntry &changed);

@@ -18,3 +18,8 @@ ChineseNameForm chineseNameForm(const ChineseName &name, const QFont &font)
 {
     return formFor(glyphs::canShow(QString::fromUtf8(name.characters), font));
 }
+
+QStringList hexagramPartsLines(const HexagramParts &parts, const QFont &font)
+{
+    return hexagramPartsLines(parts, chineseNameForm(parts.chineseName, font));
+}

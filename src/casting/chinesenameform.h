@@ -10,3 +10,7 @@
 
 // ...for a text drawn in the given font and the families Qt falls back on.
 [[nodiscard]] ChineseNameForm chineseNameForm(const ChineseName &name, const QFont &font);
+
+// The parts of a hexagram in the words every reader of them shares, with
+// the Chinese name written as the given font can show it.
+[[nodiscard]] QStringList hexagramPartsLines(const HexagramParts &parts, const QFont &font);

@@ -2,12 +2,13 @@
 
 #include "catalogue/hexagramcatalogue.h"
 #include "catalogue/readingcards.h"
-#include "changingnotes.h"
-#include "copyreadingmenu.h"
+#include "frmentercast.h"
+#include "hexagramnotes.h"
 #include "links/frmabout.h"
 #include "links/menus.h"
 #include "links/weblinks.h"
 #include "platform/lineends.h"
+#include "readingmenus.h"
 #include "readingtranscript.h"
 #include "widgets/controls.h"
 #include "widgets/designedcolours.h"
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolTip>
 
 using controls::Rect;
 
@@ -68,7 +70,7 @@ void FrmMain::buildControls()
     txtUserInfo = controls::readOnlyBox(client, "txtUserInfo", {7380, 540, 2835, 2355}, boxFont);
     txtUserInfo->setAccessibleName(QStringLiteral("Name and question"));
 
-    QFrame *first =
+    fraHexagram1 =
         controls::frame(client, "fraHexagram1", {60, 1050, 1920, 1845}, designed::kWhite);
     fraHaxagram2 =
         controls::frame(client, "fraHaxagram2", {5340, 1050, 1920, 1845}, designed::kWhite);
@@ -78,8 +80,8 @@ void FrmMain::buildControls()
         const bool inFirst = n <= 6;
         const int top = inFirst ? kRowTops[n - 1] : kRowTops[12 - n];
         const QByteArray name = "Label" + QByteArray::number(n);
-        QLabel *row = controls::label(inFirst ? first : fraHaxagram2, name.constData(), QString(),
-                                      {60, top, 1800, 285}, fonts::arialBlack(12));
+        QLabel *row = controls::label(inFirst ? fraHexagram1 : fraHaxagram2, name.constData(),
+                                      QString(), {60, top, 1800, 285}, fonts::arialBlack(12));
         row->setAlignment(Qt::AlignCenter);
         designed::setTextColour(row, designed::kOlive);
         designed::setBackground(row, designed::kWhite);
@@ -133,9 +135,16 @@ void FrmMain::buildControls()
     QFrame *brandFrame = controls::frame(client, "fraFullBrand", {68, 5800, 10155, 650});
     m_brand = promotion::createBrandLabels(brandFrame, 120, 165, 9945, 450, m_services.browser);
 
-    mnuCopyReading =
-        copyreading::addContextMenus(client, {txtUserInfo, txtJudgement, txtImage, txtChangeLines});
+    mnuEnterCast = new QAction(QStringLiteral("&Enter a Cast\u2026"), client);
+    mnuEnterCast->setObjectName(QStringLiteral("mnuEnterCast"));
+    connect(mnuEnterCast, &QAction::triggered, this, &FrmMain::mnuEnterCast_Click);
+    auto *separator = new QAction(client);
+    separator->setSeparator(true);
+    mnuCopyReading = new QAction(QStringLiteral("Copy &Reading"), client);
+    mnuCopyReading->setObjectName(QStringLiteral("mnuCopyReading"));
     connect(mnuCopyReading, &QAction::triggered, this, &FrmMain::mnuCopyReading_Click);
+    readingmenus::addContextMenus(client, {txtUserInfo, txtJudgement, txtImage, txtChangeLines},
+                                  {mnuEnterCast, separator, mnuCopyReading});
 }
 
 void FrmMain::buildMenus()
@@ -160,23 +169,27 @@ void FrmMain::buildMenus()
 
 void FrmMain::resetToDesign()
 {
-    for (int coin = 0; coin < kCoinsPerToss; ++coin) {
-        pictures::showCoin(picCoin[coin],
-                           pictures::builtInCoin(picCoin[coin]->devicePixelRatioF()));
-        picCoin[coin]->setAccessibleName(QStringLiteral("Coin %1, not tossed yet").arg(coin + 1));
-    }
+    showUntossedCoins();
     for (QLabel *row : m_lineLabels)
         row->clear();
     describeRows(Marks{});
-    noteChangingLines(Marks{});
     lblJudgement->clear();
     txtJudgement->clear();
     txtImage->clear();
     txtChangeLines->clear();
     cmdToss->setEnabled(true);
     cmdToss->setFocus();
-    keepCastTime({});
+    forgetReading();
     m_brand.bringToFront(m_brand.coBrand);
+}
+
+void FrmMain::showUntossedCoins()
+{
+    for (int coin = 0; coin < kCoinsPerToss; ++coin) {
+        pictures::showCoin(picCoin[coin],
+                           pictures::builtInCoin(picCoin[coin]->devicePixelRatioF()));
+        picCoin[coin]->setAccessibleName(QStringLiteral("Coin %1, not tossed yet").arg(coin + 1));
+    }
 }
 
 void FrmMain::Form_Load()
@@ -195,7 +208,10 @@ bool FrmMain::mayShow() const
 
 void FrmMain::Form_Unload()
 {
+    if (m_enterCast)
+        m_enterCast->reject();
     m_cast.clearMarks();
+    m_reading.reset(); // it was the reading of those lines
     if (m_closingForStartAgain || m_host.isEnding())
         return;
     m_host.EndApplication();
@@ -206,14 +222,39 @@ void FrmMain::cmdToss_Click()
     const TossOutcome outcome = m_cast.toss(m_services.random);
     for (int coin = 0; coin < kCoinsPerToss; ++coin)
         showCoin(coin, outcome.heads[coin]);
-    if (outcome.completedFigure) {
-        cmdToss->setEnabled(false);
-        keepCastTime(m_services.clock.now());
-        setOuterGeometryTwips(2500, 2000, 10400, 7250);
-        // The disabled button cannot keep the focus; hand it to the next step.
-        cmdTarotIChing->setFocus();
-    }
+    if (outcome.completedFigure)
+        completeCast(CastMethod::ThreeCoins);
     DisplayChangedLines(m_cast.marks);
+}
+
+void FrmMain::enterCast(const CastLines &lines)
+{
+    m_cast.enterByHand(lines);
+    // No coin was tossed for these lines.
+    showUntossedCoins();
+    completeCast(CastMethod::ByHand);
+    DisplayChangedLines(m_cast.marks);
+}
+
+void FrmMain::completeCast(CastMethod method)
+{
+    // A cast entered over a complete one leaves the grown form where it is.
+    const bool grown = m_reading.has_value();
+    m_reading =
+        workOutReading(m_cast.marks, {method, m_services.clock.now(), m_userName, m_userQuestion});
+    mnuCopyReading->setEnabled(m_reading.has_value());
+    cmdToss->setEnabled(false);
+    if (!grown)
+        setOuterGeometryTwips(2500, 2000, 10400, 7250);
+    // The disabled button cannot keep the focus; hand it to the next step.
+    cmdTarotIChing->setFocus();
+}
+
+void FrmMain::forgetReading()
+{
+    m_reading.reset();
+    mnuCopyReading->setEnabled(false);
+    noteReading();
 }
 
 void FrmMain::showCoin(int coin, bool heads)
@@ -233,8 +274,7 @@ void FrmMain::cmdStartAgain_Click()
     for (QLabel *row : m_lineLabels)
         row->clear();
     describeRows(Marks{});
-    noteChangingLines(Marks{});
-    keepCastTime({});
+    forgetReading();
     m_host.showStartForm();
     m_closingForStartAgain = true;
     closeForm();
@@ -257,17 +297,24 @@ void FrmMain::cmdTarotIChing_Click()
     m_host.showInterpretation();
 }
 
-void FrmMain::keepCastTime(const QDateTime &castAt)
+void FrmMain::mnuEnterCast_Click()
 {
-    m_castAt = castAt;
-    mnuCopyReading->setEnabled(castAt.isValid());
+    if (m_enterCast)
+        return;
+    m_enterCast = new FrmEnterCast(this);
+    m_enterCast->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_enterCast, &QDialog::accepted, this,
+            [this, dialog = m_enterCast] { enterCast(dialog->lines()); });
+    // Window-modal without a loop of its own: the form waits, nothing else.
+    m_enterCast->open();
 }
 
 void FrmMain::mnuCopyReading_Click()
 {
-    const ReadingRecord reading{m_castAt, m_userName, m_userQuestion, m_cast.marks,
-                                m_cards.TarotCardList};
-    copyreading::putOnClipboard(transcribeReading(reading, QLocale()));
+    if (!m_reading)
+        return;
+    readingmenus::putOnClipboard(
+        transcribeReading(transcriptParagraphs(*m_reading, QLocale(), font())));
 }
 
 QLabel *FrmMain::castRowLabel(int line) const
@@ -291,7 +338,7 @@ void FrmMain::DisplayChangedLines(const Marks &marksArray)
     }
     txtChangeLines->setPlainText(withLineFeeds(display.changingLines));
     describeRows(marksArray);
-    noteChangingLines(marksArray);
+    noteReading();
     Find_Hexagrams1(display.bottom, display.top);
 }
 
@@ -307,13 +354,19 @@ void FrmMain::describeRows(const Marks &marks)
     }
 }
 
-void FrmMain::noteChangingLines(const Marks &marks)
+void FrmMain::noteReading()
 {
-    const ChangingNotes changes = describeChanges(marks);
+    const ChangingNotes changes = m_reading ? m_reading->changes : ChangingNotes{};
     for (int line = 1; line <= kLineCount; ++line)
         notes::setNote(castRowLabel(line), changes.rows[line - 1]);
     notes::setNote(txtChangeLines, changes.changingLines);
-    notes::setNote(fraHaxagram2, changes.changedHexagram);
+    // The tooltip's own font decides whether a Chinese name shows in its
+    // characters.
+    const HexagramNotes hexagrams =
+        m_reading ? noteHexagrams(*m_reading, QToolTip::font()) : HexagramNotes{};
+    notes::setNote(fraHexagram1, hexagrams.castFigure);
+    notes::setNote(lblJudgement, hexagrams.castTitle);
+    notes::setNote(fraHaxagram2, hexagrams.changedFigure);
 }
 
 void FrmMain::Find_Hexagrams1(const KeyHalf &Bottom_H1, const KeyHalf &Top_H1)

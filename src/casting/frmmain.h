@@ -4,13 +4,16 @@
 #include "linedisplay.h"
 #include "links/promotion.h"
 #include "platform/platform.h"
+#include "reading.h"
 #include "readinghost.h"
 #include "widgets/formwindow.h"
 
-#include <QDateTime>
+#include <QPointer>
 
 #include <array>
+#include <optional>
 
+class FrmEnterCast;
 class LinkLabel;
 class QAction;
 class OpenForms;
@@ -35,7 +38,11 @@ public:
     void cmdStartAgain_Click();
     void cmdExit_Click();
     void cmdTarotIChing_Click();
+    void mnuEnterCast_Click();
     void mnuCopyReading_Click();
+    // Shows six lines cast elsewhere as six tosses of them would have shown
+    // them, in place of any tossed so far.
+    void enterCast(const CastLines &lines);
     // The Exit command as other forms run it: loads the form first when it
     // is not open.
     void runExitCommand();
@@ -46,6 +53,9 @@ public:
     void CoBrand_Randomize();
 
     [[nodiscard]] const CastState &cast() const { return m_cast; }
+    // The reading of the complete cast on the form; none before the sixth
+    // line and after Start Again.
+    [[nodiscard]] const std::optional<Reading> &reading() const { return m_reading; }
 
 signals:
     // The key of the figure cast so far, as handed to Display_Judgement.
@@ -61,12 +71,16 @@ private:
     void buildControls();
     void buildMenus();
     void showCoin(int coin, bool heads);
+    void showUntossedCoins();
     void describeRows(const Marks &marks);
-    // The changing lines' own texts and the hexagram they lead to, as notes.
-    void noteChangingLines(const Marks &marks);
-    // The time of the sixth toss, kept with the reading; an invalid time
-    // (no complete cast) disables Copy Reading.
-    void keepCastTime(const QDateTime &castAt);
+    // Works out the reading of the six lines cast and readies the form for
+    // it: Toss Coins done with, the form grown, Copy Reading offered.
+    void completeCast(CastMethod method);
+    // Start Again: no reading, nothing to copy.
+    void forgetReading();
+    // The changing lines' own texts, the hexagram they lead to and the parts
+    // of both hexagrams, as notes; none without a reading.
+    void noteReading();
     [[nodiscard]] QLabel *castRowLabel(int line) const;
     [[nodiscard]] QLabel *changedRowLabel(int line) const;
 
@@ -76,7 +90,7 @@ private:
     CastState m_cast;
     QString m_userName;
     QString m_userQuestion;
-    QDateTime m_castAt;
+    std::optional<Reading> m_reading;
     bool m_closingForStartAgain = false;
 
     QPlainTextEdit *txtUserInfo = nullptr;
@@ -88,7 +102,10 @@ private:
     QPlainTextEdit *txtJudgement = nullptr;
     QPlainTextEdit *txtImage = nullptr;
     QPlainTextEdit *txtChangeLines = nullptr;
+    QFrame *fraHexagram1 = nullptr;
     QFrame *fraHaxagram2 = nullptr;
+    QAction *mnuEnterCast = nullptr;
     QAction *mnuCopyReading = nullptr;
+    QPointer<FrmEnterCast> m_enterCast; // while the dialog is open
     promotion::BrandLabels m_brand;
 };

@@ -19,28 +19,43 @@ void listChange(LineDisplay &display, int slot)
 
 } // namespace
 
+const char *castRowText(LineValue value)
+{
+    switch (value) {
+    case line::OldYin:
+        return glyph::OldYin;
+    case line::YoungYang:
+        return glyph::Solid;
+    case line::YoungYin:
+        return glyph::Broken;
+    case line::OldYang:
+        return glyph::OldYang;
+    default:
+        return nullptr;
+    }
+}
+
 LineDisplay describeLines(const Marks &marks)
 {
     LineDisplay display;
     // The last slot is never a line of the figure.
     for (int slot = 0; slot < int(marks.size()) - 1; ++slot) {
+        display.castRow[slot] = castRowText(marks[slot]);
         switch (marks[slot]) {
         case line::OldYin:
-            display.castRow[slot] = glyph::OldYin;
             display.changedRow[slot] = glyph::Solid;
             listChange(display, slot);
             recordKey(display, slot, "0");
             break;
         case line::YoungYang:
-            display.castRow[slot] = display.changedRow[slot] = glyph::Solid;
+            display.changedRow[slot] = glyph::Solid;
             recordKey(display, slot, "1");
             break;
         case line::YoungYin:
-            display.castRow[slot] = display.changedRow[slot] = glyph::Broken;
+            display.changedRow[slot] = glyph::Broken;
             recordKey(display, slot, "0");
             break;
         case line::OldYang:
-            display.castRow[slot] = glyph::OldYang;
             display.changedRow[slot] = glyph::Broken;
             listChange(display, slot);
             recordKey(display, slot, "1");

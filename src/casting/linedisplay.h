@@ -32,6 +32,9 @@ struct LineDisplay
 
 [[nodiscard]] LineDisplay describeLines(const Marks &marks);
 
+// The row text of a line of the cast figure; nullptr for a line not cast.
+[[nodiscard]] const char *castRowText(LineValue value);
+
 // The figure's key, bottom line first: "1" solid, "0" broken.
 [[nodiscard]] QString hexagramKey(const KeyHalf &bottom, const KeyHalf &top);
 

@@ -1,8 +1,9 @@
 #include "readingtranscript.h"
 
-#include "changingnotes.h"
+#include "chinesenameform.h"
 #include "linedisplay.h"
 #include "platform/lineends.h"
+#include "reading.h"
 #include "tarot/modtarotiching.h"
 
 #include <QLocale>
@@ -11,13 +12,8 @@
 
 namespace {
 
-// One paragraph of the transcript: a heading (may be empty), then its lines.
-// A line may hold line breaks of its own, as a question or a judgement does.
-struct Paragraph
-{
-    QString heading;
-    QStringList lines;
-};
+using Paragraph = TranscriptParagraph;
+using Topic = TranscriptParagraph::Topic;
 
 // The locale's short time format without the seconds, which some locales
 // (C and POSIX among them) put in it.
@@ -35,9 +31,15 @@ QString castTime(const QDateTime &at, const QLocale &locale)
            locale.toString(at.time(), minutesFormat(locale));
 }
 
+QString castMethod(CastMethod method)
+{
+    return method == CastMethod::ByHand ? QStringLiteral("Cast by hand")
+                                        : QStringLiteral("Cast with three coins");
+}
+
 Paragraph castLines(const Marks &marks)
 {
-    Paragraph paragraph;
+    Paragraph paragraph{Topic::Lines, {}, {}};
     for (int slot = 0; slot < kLineCount; ++slot) {
         const LineValue value = marks[slot];
         if (value != line::NotCast)
@@ -49,37 +51,38 @@ Paragraph castLines(const Marks &marks)
 
 // The changing lines' own texts and the hexagram they lead to, in the words
 // of the notes the form shows on them.
-Paragraph changingLines(const Marks &marks)
+Paragraph changingLines(const Reading &reading, const QFont &font)
 {
-    const ChangingNotes notes = describeChanges(marks);
-    Paragraph paragraph{QStringLiteral("Changing Lines"), {}};
-    for (const QString &row : notes.rows) {
-        if (!row.isEmpty())
-            paragraph.lines.append(row);
-    }
-    if (paragraph.lines.isEmpty()) {
+    Paragraph paragraph{Topic::ChangingLines, QStringLiteral("Changing Lines"), {}};
+    if (!reading.hasChangingLines()) {
         paragraph.lines.append(
             QStringLiteral("No line is changing, so the hexagram changes into no other."));
         return paragraph;
     }
-    if (!notes.allSixLines.isEmpty())
-        paragraph.lines.append(notes.allSixLines);
-    paragraph.lines.append(QStringLiteral("Changes into ") + notes.changedHexagram);
+    for (const QString &row : reading.changes.rows) {
+        if (!row.isEmpty())
+            paragraph.lines.append(row);
+    }
+    if (!reading.changes.allSixLines.isEmpty())
+        paragraph.lines.append(reading.changes.allSixLines);
+    const HexagramEntry &changed = reading.changed.entry;
+    paragraph.lines.append(QStringLiteral("Changes into ") + QLatin1String(changed.title));
+    paragraph.lines.append(hexagramPartsLines(reading.changed.parts, font));
+    paragraph.lines.append(withLineFeeds(QLatin1String(changed.judgement)));
     return paragraph;
 }
 
-QList<Paragraph> hexagram(const Marks &marks)
+QList<Paragraph> hexagram(const Reading &reading, const QFont &font)
 {
-    const LineDisplay display = describeLines(marks);
-    const std::optional<HexagramEntry> entry =
-        findHexagram(hexagramKey(display.bottom, display.top));
-    if (!entry)
-        return {};
+    const HexagramEntry &entry = reading.cast.entry;
     return {
-        {QStringLiteral("Hexagram ") + QLatin1String(entry->title), {}},
-        {QStringLiteral("The Judgement"), {withLineFeeds(QLatin1String(entry->judgement))}},
-        {QStringLiteral("The Image"), {withLineFeeds(QLatin1String(entry->image))}},
-        changingLines(marks),
+        {Topic::Hexagram, QStringLiteral("Hexagram ") + QLatin1String(entry.title),
+         hexagramPartsLines(reading.cast.parts, font)},
+        {Topic::Judgement,
+         QStringLiteral("The Judgement"),
+         {withLineFeeds(QLatin1String(entry.judgement))}},
+        {Topic::Image, QStringLiteral("The Image"), {withLineFeeds(QLatin1String(entry.image))}},
+        changingLines(reading, font),
     };
 }
 
@@ -94,28 +97,12 @@ QList<Paragraph> cards(const QList<CardIndex> &cardList)
         if (card < 0 || card >= kCardCount)
             continue;
         paragraphs.append(
-            {QStringLiteral("Card %1: ").arg(position + 1) + QLatin1String(TarotCardName[card]),
+            {Topic::Card,
+             QStringLiteral("Card %1: ").arg(position + 1) + QLatin1String(TarotCardName[card]),
              {QStringLiteral("Upright: ") + QLatin1String(TarotCardDesc[card]),
-              QStringLiteral("Reversed: ") + QLatin1String(TarotCardReverseDesc[card])}});
+              QStringLiteral("Reversed: ") + QLatin1String(TarotCardReverseDesc[card])},
+             card});
     }
-    return paragraphs;
-}
-
-QList<Paragraph> paragraphsOf(const ReadingRecord &reading, const QLocale &locale)
-{
-    QList<Paragraph> paragraphs;
-    if (reading.castAt.isValid())
-        paragraphs.append({castTime(reading.castAt, locale), {}});
-    if (!reading.userName.isEmpty() || !reading.userQuestion.isEmpty())
-        paragraphs.append({{},
-                           {QStringLiteral("Name: ") + reading.userName,
-                            QStringLiteral("Question: ") + withLineFeeds(reading.userQuestion)}});
-    paragraphs.append(castLines(reading.marks));
-    paragraphs.append(hexagram(reading.marks));
-    paragraphs.append(cards(reading.cards));
-    paragraphs.removeIf([](const Paragraph &paragraph) {
-        return paragraph.heading.isEmpty() && paragraph.lines.isEmpty();
-    });
     return paragraphs;
 }
 
@@ -130,7 +117,6 @@ QString plainText(const QList<Paragraph> &paragraphs)
     }
     return blocks.join(QLatin1String("\n\n")) + QLatin1Char('\n');
 }
-
 QString htmlLine(const QString &text)
 {
     return text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
@@ -158,8 +144,26 @@ QString html(const QList<Paragraph> &paragraphs)
 
 } // namespace
 
-ReadingTranscript transcribeReading(const ReadingRecord &reading, const QLocale &locale)
+QList<TranscriptParagraph> transcriptParagraphs(const Reading &reading, const QLocale &locale,
+                                                const QFont &font)
 {
-    const QList<Paragraph> paragraphs = paragraphsOf(reading, locale);
+    const Occasion &occasion = reading.occasion;
+    QList<Paragraph> paragraphs;
+    if (occasion.castAt.isValid())
+        paragraphs.append(
+            {Topic::Occasion, castTime(occasion.castAt, locale), {castMethod(occasion.method)}});
+    if (!occasion.userName.isEmpty() || !occasion.userQuestion.isEmpty())
+        paragraphs.append({Topic::Asker,
+                           {},
+                           {QStringLiteral("Name: ") + occasion.userName,
+                            QStringLiteral("Question: ") + withLineFeeds(occasion.userQuestion)}});
+    paragraphs.append(castLines(reading.marks));
+    paragraphs.append(hexagram(reading, font));
+    paragraphs.append(cards(reading.cards));
+    return paragraphs;
+}
+
+ReadingTranscript transcribeReading(const QList<TranscriptParagraph> &paragraphs)
+{
     return {plainText(paragraphs), html(paragraphs)};
 }

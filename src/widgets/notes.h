@@ -9,6 +9,8 @@ class QWidget;
 namespace notes {
 
 // Plain text, paragraphs separated by LF; an empty note takes both away.
+// The tooltip sets trigram signs and Chinese characters larger than the
+// text around them, so that their strokes can be told apart.
 void setNote(QWidget *widget, const QString &plainText);
 
 } // namespace notes

@@ -1,20 +1,8 @@
 #include "casting/linedisplay.h"
+#include "marksof.h"
 #include "platform/trimblanks.h"
 
 #include <QTest>
-
-namespace {
-
-Marks marksOf(std::initializer_list<int> values)
-{
-    Marks marks{};
-    int slot = 0;
-    for (int v : values)
-        marks[slot++] = LineValue(v);
-    return marks;
-}
-
-} // namespace
 
 class TestLineDisplay : public QObject
 {
@@ -104,10 +92,7 @@ private slots:
         QFETCH(QList<int>, values);
         QFETCH(QString, key);
         QFETCH(QString, list);
-        Marks marks{};
-        for (int slot = 0; slot < values.size(); ++slot)
-            marks[slot] = LineValue(values[slot]);
-        const LineDisplay display = describeLines(marks);
+        const LineDisplay display = describeLines(marksFrom(values));
         QCOMPARE(hexagramKey(display.bottom, display.top), key);
         QCOMPARE(display.changingLines, list);
     }

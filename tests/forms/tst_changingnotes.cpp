@@ -85,8 +85,14 @@ private slots:
                  lineNote(43, 1) + u'\n' + lineNote(43, 6) +
                      QStringLiteral("\nChanges into 44 Kou Coming to Meet"));
         const HexagramEntry kou = hexagramByNumber(44);
+        // Its parts come between the title and the judgement, as in Copy
+        // Reading.
         QCOMPARE(description(run.form, "fraHaxagram2"),
-                 QLatin1String(kou.title) + u'\n' +
+                 QLatin1String(kou.title) +
+                     QString::fromUtf8(u8"\nLower trigram: ☴ Sun, wind"
+                                       u8"\nUpper trigram: ☰ Ch'ien, heaven"
+                                       u8"\nChinese name: 姤 gòu"
+                                       u8"\nNuclear hexagram: 1 Ch'ien The Creative\n") +
                      QString::fromLatin1(kou.judgement).replace(QLatin1String("\r\n"), "\n"));
         // The tooltips say the same, wrapped at a readable width.
         const QString boxTip = tooltip(run.form, "txtChangeLines");

@@ -20,6 +20,10 @@ class TestCopyReading : public QObject
     {
         return form.findChild<QAction *>(QStringLiteral("mnuCopyReading"));
     }
+    static QAction *enterCommand(const FrmMain &form)
+    {
+        return form.findChild<QAction *>(QStringLiteral("mnuEnterCast"));
+    }
 
     static QString lines(const char *text)
     {
@@ -208,6 +212,8 @@ private slots:
         run.cast({8});
         QVERIFY(copy->isEnabled());
         QVERIFY(copy->shortcut().isEmpty());
+        QVERIFY(enterCommand(run.form)->isEnabled());
+        QVERIFY(enterCommand(run.form)->shortcut().isEmpty());
 
         FrmStart &start = run.startAgain();
         QVERIFY(!copy->isEnabled());
@@ -235,8 +241,10 @@ private slots:
         auto *edit = child<QPlainTextEdit>(run.form, qPrintable(box));
         QMenu *menu = contextMenuOf(edit->viewport());
         QVERIFY(menu);
-        QCOMPARE(entries(menu), QStringList({"Copy", "-", "Select All", "-", "Copy Reading"}));
+        QCOMPARE(entries(menu), QStringList({"Copy", "-", "Select All", "-", "Enter a Cast\u2026",
+                                             "-", "Copy Reading"}));
         QCOMPARE(menu->actions().constLast(), copyCommand(run.form));
+        QCOMPARE(menu->actions().at(4), enterCommand(run.form));
         menu->close();
     }
 
@@ -259,13 +267,18 @@ private slots:
             contextMenuOf(child<QWidget>(run.form, qPrintable(target)),
                           keyboard ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse);
         QVERIFY(menu);
-        QCOMPARE(menu->actions(), QList<QAction *>{copyCommand(run.form)});
+        QCOMPARE(entries(menu), QStringList({"Enter a Cast\u2026", "-", "Copy Reading"}));
+        QCOMPARE(menu->actions().constFirst(), enterCommand(run.form));
+        QCOMPARE(menu->actions().constLast(), copyCommand(run.form));
 
-        // A screen reader reads the entry's name without the access key mark.
-        QAccessibleInterface *item = QAccessible::queryAccessibleInterface(menu)->child(0);
+        // A screen reader reads the entries' names without the access key mark.
+        QAccessibleInterface *menuItems = QAccessible::queryAccessibleInterface(menu);
+        QAccessibleInterface *item = menuItems->child(2);
         QVERIFY(item);
         QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Copy Reading"));
         QVERIFY(!item->state().disabled);
+        QCOMPARE(menuItems->child(0)->text(QAccessible::Name),
+                 QStringLiteral("Enter a Cast\u2026"));
 
         // Its access key chooses it.
         QTest::keyClick(menu, Qt::Key_R);
@@ -291,7 +304,61 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
         menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QCOMPARE(entries(menu), QStringList{"Copy Reading"});
+        QCOMPARE(entries(menu), QStringList({"Enter a Cast\u2026", "-", "Copy Reading"}));
+        // A cast can be entered before the first toss, nothing copied yet.
+        QVERIFY(menu->actions().constFirst()->isEnabled());
+        QVERIFY(!menu->actions().constLast()->isEnabled());
+    }
+
+    // How the lines were cast follows the time on a line of its own, and
+    // the parts of each hexagram follow its title, in both forms.
+    void saysHowItWasCastAndThePartsOfBothHexagrams_data()
+    {
+        QTest::addColumn<bool>("byHand");
+        QTest::addColumn<QString>("castHow");
+        QTest::newRow("tossed") << false << "Cast with three coins";
+        QTest::newRow("entered by hand") << true << "Cast by hand";
+    }
+    void saysHowItWasCastAndThePartsOfBothHexagrams()
+    {
+        QFETCH(bool, byHand);
+        QFETCH(QString, castHow);
+        ReadingRun run;
+        run.platform.clock.time = QTime(21, 5);
+        // 55 Feng, lines 1 and 5 changing: it changes into 31 Hsien.
+        if (byHand)
+            run.form.enterCast({9, 8, 7, 7, 6, 8});
+        else
+            run.cast({9, 8, 7, 7, 6, 8});
+        copyCommand(run.form)->trigger();
+
+        const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+        QTextDocument html;
+        html.setHtml(copied->html());
+        const QString opening = QStringLiteral("Tuesday, 15 December 2026 21:05\n") + castHow +
+                                QStringLiteral("\n\nLine 1: 9, old yang\n");
+        QVERIFY2(copied->text().startsWith(opening), qPrintable(copied->text()));
+        QVERIFY2(html.toPlainText().startsWith(opening.section(u'\n', 0, 1)),
+                 qPrintable(html.toPlainText()));
+        const QStringList castParts{
+            QStringLiteral("Hexagram 55 Fo'^e'ng Abundance [Fullness]"),
+            QString::fromUtf8(u8"Lower trigram: ☲ Li, fire"),
+            QString::fromUtf8(u8"Upper trigram: ☳ Chên, thunder"),
+            QString::fromUtf8(u8"Chinese name: 豐 fēng"),
+            QStringLiteral("Nuclear hexagram: 28 Ta Kuo Preponderance of the Great")};
+        const QStringList changedParts{QStringLiteral("Changes into 31 Hsien Influence (Wooing)"),
+                                       QString::fromUtf8(u8"Lower trigram: ☶ Kên, mountain"),
+                                       QString::fromUtf8(u8"Upper trigram: ☱ Tui, lake"),
+                                       QString::fromUtf8(u8"Chinese name: 咸 xián"),
+                                       QStringLiteral("Nuclear hexagram: 44 Kou Coming to Meet")};
+        for (const QString &text : {copied->text(), html.toPlainText()}) {
+            QVERIFY2(text.contains(castParts.join(u'\n') + QStringLiteral("\n")), qPrintable(text));
+            QVERIFY2(text.contains(changedParts.join(u'\n') + QStringLiteral("\n")),
+                     qPrintable(text));
+            QCOMPARE(firstMisplaced(text, {castParts.last(), QStringLiteral("The Judgement"),
+                                           QStringLiteral("Changing Lines"), changedParts.first()}),
+                     QString());
+        }
     }
 };
 

@@ -1,4 +1,4 @@
-#include "copyreadingmenu.h"
+#include "readingmenus.h"
 
 #include "readingtranscript.h"
 
@@ -38,33 +38,30 @@ void openMenusOnShiftF10(QWidget *body)
 
 } // namespace
 
-namespace copyreading {
+namespace readingmenus {
 
-QAction *addContextMenus(QWidget *body, const QList<QPlainTextEdit *> &boxes)
+void addContextMenus(QWidget *body, const QList<QPlainTextEdit *> &boxes,
+                     const QList<QAction *> &commands)
 {
-    auto *copy = new QAction(QStringLiteral("Copy &Reading"), body);
-    copy->setObjectName(QStringLiteral("mnuCopyReading"));
-
     openMenusOnShiftF10(body);
     body->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(body, &QWidget::customContextMenuRequested, copy,
-                     [body, copy](const QPoint &pos) {
+    QObject::connect(body, &QWidget::customContextMenuRequested, body,
+                     [body, commands](const QPoint &pos) {
                          auto *menu = new QMenu(body);
-                         menu->addAction(copy);
+                         menu->addActions(commands);
                          popUp(menu, body->mapToGlobal(pos));
                      });
     for (QPlainTextEdit *box : boxes) {
         box->setContextMenuPolicy(Qt::CustomContextMenu);
         // A text box reports the place of the request in its viewport.
-        QObject::connect(box, &QWidget::customContextMenuRequested, copy,
-                         [box, copy](const QPoint &pos) {
+        QObject::connect(box, &QWidget::customContextMenuRequested, box,
+                         [box, commands](const QPoint &pos) {
                              QMenu *menu = box->createStandardContextMenu();
                              menu->addSeparator();
-                             menu->addAction(copy);
+                             menu->addActions(commands);
                              popUp(menu, box->viewport()->mapToGlobal(pos));
                          });
     }
-    return copy;
 }
 
 void putOnClipboard(const ReadingTranscript &transcript)
@@ -75,4 +72,4 @@ void putOnClipboard(const ReadingTranscript &transcript)
     QGuiApplication::clipboard()->setMimeData(data); // the clipboard owns it
 }
 
-} // namespace copyreading
+} // namespace readingmenus
