@@ -33,19 +33,6 @@ void drawFeltCap(QPainter &painter, const Body &body, const QColor &felt);
 // is `share` of a straight arm's reach away.
 QPointF handAt(const Body &body, Side side, qreal angle, qreal share = 0.95);
 
-// A bare hand reaching out of a cloud and closing round a cup's stem at
-// `grip`; the forearm comes from inside the cloud. `size` is the width of
-// the fist. Draw the cup first, so the fingers close over its stem.
-struct CloudHand
-{
-    QPointF grip;
-    qreal size = 8;
-    QPointF cloudCentre;
-    qreal cloudWidth = 30;
-    qreal cloudHeight = 14;
-};
-void drawCloudHand(QPainter &painter, const CloudHand &hand);
-
 } // namespace cups
 
 } // namespace drawassets

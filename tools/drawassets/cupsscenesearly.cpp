@@ -1,6 +1,7 @@
 #include "cupsparts.h"
 
 #include "cardstyle.h"
+#include "cloudhand.h"
 #include "courtcreatures.h"
 #include "courtscenery.h"
 #include "cupsfigures.h"
@@ -92,7 +93,7 @@ void aceOfCups(QPainter &painter, const CardStyle &style)
         drawWaterLily(painter, at, size, flowering);
 
     drawHeldSymbol(painter, Suit::Cups, grip, size, 0, style);
-    drawCloudHand(painter, {grip, 13, QPointF(84, 98), 30, 18});
+    drawCloudHand(painter, aceHand(grip, CloudHandHold::Fist, 7));
     drawDove(painter, QPointF(44, 20), 38);
 }
 
@@ -237,7 +238,13 @@ void fourOfCups(QPainter &painter, const CardStyle &style)
 
     const QPointF grip(34, 80);
     drawHeldSymbol(painter, Suit::Cups, grip, cup, 0, style);
-    drawCloudHand(painter, {grip, 8.5, QPointF(14, 76), 24, 15});
+    CloudHand hand;
+    hand.grip = grip;
+    hand.size = 10;
+    hand.stemWidth = 3.5;
+    hand.towards = 185;
+    hand.reach = 1.9;
+    drawCloudHand(painter, hand);
 }
 
 void fiveOfCups(QPainter &painter, const CardStyle &style)

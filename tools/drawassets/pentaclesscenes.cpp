@@ -2,6 +2,7 @@
 
 #include "beasts.h"
 #include "cardstyle.h"
+#include "cloudhand.h"
 #include "courtcreatures.h"
 #include "courtparts.h"
 #include "courtscenery.h"
@@ -56,7 +57,11 @@ void aceOfPentacles(QPainter &painter, const CardStyle &style)
           std::tuple(92.0, 48.0, -2.0), std::tuple(84.0, 34.0, 3.0)})
         drawLily(painter, QPointF(x, 170), height, lean);
 
-    drawCloudHandWithPentacle(painter, QPointF(19, 84), QPointF(58, 50), 46, style);
+    const QPointF pentacle(48, 50);
+    const qreal size = 46;
+    drawGlow(painter, pentacle, size * 1.05, QColor(0xfff2a0));
+    drawPentacleAt(painter, pentacle, size, style);
+    drawCloudHand(painter, aceHand(pentacle + QPointF(0, 0.46 * size), CloudHandHold::Palm));
 }
 
 void twoOfPentacles(QPainter &painter, const CardStyle &style)

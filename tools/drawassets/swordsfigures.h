@@ -14,15 +14,6 @@ enum class Side;
 // draw, in the same flat-shaded style with dark outlines.
 namespace drawassets::swords {
 
-// A right hand reaching in from the viewer's right, closed round an upright
-// grip whose middle is at `grip`; the wrist runs `reach` to the right, for a
-// cloud to cover its end. At scale 1 the fist suits a grip 12 wide.
-void drawGrippingHand(QPainter &painter, QPointF grip, qreal scale, qreal reach);
-
-// The hand of a shared body drawn again on top, for an arm whose hand lies
-// over the other arm, as when the arms are crossed.
-void drawHandOnTop(QPainter &painter, const Body &body, QPointF hand, const Look &look);
-
 // An arm of a shared body bent at a given elbow, for poses where the
 // forearm comes towards the viewer and looks shorter than it is, such as
 // hands raised to the face with the elbows at the sides.

@@ -94,36 +94,6 @@ void drawStormClouds(QPainter &painter, qreal bottom, const QColor &colour)
     painter.restore();
 }
 
-void drawBillowCloud(QPainter &painter, QPointF centre, qreal radius)
-{
-    const struct
-    {
-        qreal x, y, r;
-    } puffs[] = {{-0.55, 0.2, 0.5}, {-0.15, -0.3, 0.6}, {0.4, -0.2, 0.55},
-                 {0.6, 0.35, 0.45}, {0.05, 0.45, 0.55}, {-0.5, 0.6, 0.35}};
-    QPainterPath cloud;
-    for (const auto &puff : puffs)
-        cloud.addEllipse(centre + QPointF(puff.x, puff.y) * radius, puff.r * radius,
-                         puff.r * radius);
-    const QPainterPath outline = mergedOutline(cloud);
-    fillOutlined(painter, outline,
-                 linearShade(centre - QPointF(0, radius), centre + QPointF(0, radius),
-                             QColor(0xfbfcfe), QColor(0xc4ccd8)),
-                 QColor(0x8592a6), 0.9);
-    // Curls inside the cloud where one puff sits on another.
-    for (const auto &puff : {puffs[4], puffs[3]}) {
-        QPainterPath curl;
-        const QPointF at = centre + QPointF(puff.x, puff.y) * radius;
-        curl.arcMoveTo(QRectF(at.x() - puff.r * radius, at.y() - puff.r * radius,
-                              2 * puff.r * radius, 2 * puff.r * radius),
-                       60);
-        curl.arcTo(QRectF(at.x() - puff.r * radius, at.y() - puff.r * radius, 2 * puff.r * radius,
-                          2 * puff.r * radius),
-                   60, 80);
-        strokePath(painter, curl, QColor(0x9aa6b8), 0.7);
-    }
-}
-
 void drawRain(QPainter &painter, const QRectF &area, const QColor &colour)
 {
     painter.save();

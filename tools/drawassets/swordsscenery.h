@@ -21,9 +21,6 @@ void drawPeaks(QPainter &painter, std::initializer_list<QPointF> ridge, const QC
 // `bottom`.
 void drawStormClouds(QPainter &painter, qreal bottom, const QColor &colour);
 
-// A round, billowing cloud of heaped puffs, such as a hand reaches out of.
-void drawBillowCloud(QPainter &painter, QPointF centre, qreal radius);
-
 // Slanting streaks of rain over the area.
 void drawRain(QPainter &painter, const QRectF &area, const QColor &colour);
 

@@ -6,6 +6,7 @@
 #include "swordsscenery.h"
 
 #include "cardstyle.h"
+#include "cloudhand.h"
 #include "courtscenery.h"
 #include "designbox.h"
 #include "headwear.h"
@@ -60,8 +61,8 @@ void drawAce(QPainter &painter, const CardStyle &style)
         drawYod(painter, at, 2.2);
 
     drawGlow(painter, grip + QPointF(14, 0), 26, QColor(0xffffff));
-    drawGrippingHand(painter, grip, 0.92, 30);
-    drawBillowCloud(painter, QPointF(82, 119), 14);
+    drawCloudHand(painter,
+                  aceHand(grip, CloudHandHold::Fist, 2 * swords::kSceneCut.gripHalfWidth * size));
 }
 
 void drawTwo(QPainter &painter, const CardStyle &style)
@@ -110,7 +111,7 @@ void drawTwo(QPainter &painter, const CardStyle &style)
     drawHeadwear(painter, body, Headwear::Blindfold, QColor(0xfbfbf8));
     drawArm(painter, body, Side::Left, rightHand, look);
     drawArm(painter, body, Side::Right, leftHand, look);
-    drawHandOnTop(painter, body, rightHand, look);
+    drawHand(painter, body, rightHand, look);
 }
 
 void drawThree(QPainter &painter, const CardStyle &style)

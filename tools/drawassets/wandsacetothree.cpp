@@ -1,6 +1,7 @@
 #include "wandsscenes.h"
 
 #include "cardstyle.h"
+#include "cloudhand.h"
 #include "courtscenery.h"
 #include "emblemprops.h"
 #include "headwear.h"
@@ -79,8 +80,10 @@ void drawAce(QPainter &painter, const CardStyle &style)
     court::drawTree(painter, QPointF(74, 138), 18, 0, QColor(0x6a9a44));
     court::drawTree(painter, QPointF(10, 154), 22, 0, QColor(0x5a8a3a));
 
+    const QPointF grip(50, 84);
+    drawGlow(painter, grip, 30, QColor(0xffd35a));
     drawStaff(painter, QPointF(47, 146), QPointF(54, 10), 9, style);
-    drawHandFromCloud(painter, QPointF(50, 84), 20, QPointF(81, 90), 36, 24);
+    drawCloudHand(painter, aceHand(grip, CloudHandHold::Fist, 9));
 
     // Loose leaves falling from the living wood.
     const struct

@@ -12,9 +12,6 @@ namespace drawassets::wands {
 
 namespace {
 
-const QColor kSkinInk(0x6a4022);
-const QColor kCloudInk(0x8592a6);
-
 const QColor kGoldTrim(0xe8bf3a);
 
 } // namespace
@@ -29,55 +26,6 @@ Look tunicLook(const QColor &tunic, const QColor &hose, const QColor &hair, QPoi
     look.hair = hair;
     look.gaze = gaze;
     return look;
-}
-
-void drawHandFromCloud(QPainter &painter, QPointF grip, qreal size, QPointF cloudCentre,
-                       qreal cloudWidth, qreal cloudHeight)
-{
-    // Laid out with the fist 20 tall round the wand at the origin, the arm
-    // coming in from the right.
-    const qreal unit = size / 20;
-    const qreal line = outlineWidthAt(unit);
-    const auto toCard = [&](QPointF local) { return grip + local * unit; };
-
-    drawGlow(painter, grip + QPointF(size * 0.3, 0), size * 1.5, QColor(0xffd35a));
-
-    QPainterPath forearm;
-    forearm.moveTo(toCard(QPointF(8, 2)));
-    forearm.cubicTo(toCard(QPointF(20, 3)), cloudCentre - QPointF(cloudWidth * 0.25, 0),
-                    cloudCentre);
-    strokePath(painter, forearm, kSkinInk, (11 + 2 * line) * unit);
-    strokePath(painter, forearm, kSkin, 11 * unit);
-
-    fillOutlined(painter, cloudPath(cloudCentre, cloudWidth, cloudHeight),
-                 linearShade(cloudCentre - QPointF(0, cloudHeight),
-                             cloudCentre + QPointF(0, cloudHeight / 2), QColor(0xfbfcfe),
-                             QColor(0xcdd5e0)),
-                 kCloudInk, 0.9);
-
-    painter.save();
-    painter.translate(grip);
-    painter.scale(unit, unit);
-    // The back of the hand, behind the fingers that wrap round the wand.
-    QPainterPath back;
-    back.addRoundedRect(QRectF(2, -10.5, 13, 20), 5, 5);
-    fillOutlined(painter, back, kSkin, kSkinInk, line);
-    // Four fingers, the little one lowest and shortest, each curled across
-    // the front of the wand with its tip showing on the far side.
-    const qreal tips[] = {-7.5, -8, -7.5, -6.5};
-    for (int i = 0; i < 4; ++i) {
-        const qreal top = -9.5 + i * 4.8;
-        QPainterPath finger;
-        finger.addRoundedRect(QRectF(tips[i], top, 16 - tips[i] - 4, 4.8), 2.4, 2.4);
-        fillOutlined(painter, finger, kSkin, kSkinInk, line);
-    }
-    // The thumb closes over the top of the fist.
-    QPainterPath thumb;
-    thumb.moveTo(10, -8);
-    thumb.cubicTo(6, -13, -1, -13.5, -5.5, -11.5);
-    strokePath(painter, thumb, kSkinInk, 4.6 + 2 * line);
-    strokePath(painter, thumb, kSkin, 4.6);
-    painter.restore();
 }
 
 Body bentBody(QPointF hips, qreal scale, qreal lean, QPointF leftFoot, QPointF rightFoot)

@@ -18,13 +18,6 @@ namespace drawassets::wands {
 // working dress of most figures on these cards.
 Look tunicLook(const QColor &tunic, const QColor &hose, const QColor &hair, QPointF gaze);
 
-// A bare forearm reaching out of a cloud on the viewer's right, its fist
-// closed round an upright wand at `grip`. `size` is the height of the fist.
-// The wand goes first; this draws the arm, the cloud over its root and then
-// the fingers over the wand.
-void drawHandFromCloud(QPainter &painter, QPointF grip, qreal size, QPointF cloudCentre,
-                       qreal cloudWidth, qreal cloudHeight);
-
 // A standing figure bent forward from the hips by `lean` degrees, as under
 // a heavy load, with its feet planted at the two points given on the card.
 // Draw it with drawBody.
