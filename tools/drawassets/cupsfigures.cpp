@@ -15,21 +15,6 @@ namespace {
 // A figure's arm from shoulder to hand, held straight, in figure units.
 constexpr qreal kArmReach = 32;
 
-// Seen from behind, a standing figure's cloak hangs over its back from the
-// shoulders to the ground, in figure units round the feet.
-QPainterPath backCloakPath()
-{
-    QPainterPath cloak;
-    cloak.moveTo(-5, -82);
-    cloak.quadTo(-13, -81, -14.5, -72);
-    cloak.quadTo(-17, -36, -21, -2);
-    cloak.quadTo(0, 0.5, 21, -2);
-    cloak.quadTo(17, -36, 14.5, -72);
-    cloak.quadTo(13, -81, 5, -82);
-    cloak.closeSubpath();
-    return cloak;
-}
-
 } // namespace
 
 void drawGrief(QPainter &painter, const Body &body, const Look &look)
@@ -71,40 +56,6 @@ void drawFeltCap(QPainter &painter, const Body &body, const QColor &felt)
 QPointF handAt(const Body &body, Side side, qreal angle, qreal share)
 {
     return pointOnCircle(body.shoulder(side), kArmReach * body.scale * share, angle);
-}
-
-void drawBodyFromBehind(QPainter &painter, const Body &body, const Look &look)
-{
-    drawBody(painter, body, look);
-    const qreal line = body.lineWidth();
-    if (look.cloak.isValid() && body.pose == Pose::Standing) {
-        const FigureUnits units(painter, body);
-        fillOutlined(painter, backCloakPath(),
-                     linearShade(QPointF(-20, 0), QPointF(20, 0), look.cloak.lighter(115),
-                                 look.cloak.darker(115)),
-                     inkFor(look.cloak), line);
-        // Folds fall from the shoulders.
-        for (const qreal x : {-6.0, 5.0}) {
-            QPainterPath fold;
-            fold.moveTo(x * 0.6, -66);
-            fold.quadTo(x * 1.2, -30, x * 1.8, -4);
-            strokePath(painter, fold, look.cloak.darker(135), line);
-        }
-    }
-    const FigureUnits units(painter, body, body.head());
-    QPainterPath back;
-    back.addEllipse(QPointF(0, -0.5), 8.6, 8.6);
-    if (look.hairStyle == Hair::Long)
-        back.addRoundedRect(QRectF(-9, -2, 18, 22), 6, 6);
-    const bool bald = look.hairStyle == Hair::Bald;
-    const QColor hair = bald ? look.skin : look.hair;
-    const QColor skinInk = look.skin == kSkin ? kSkinInk : inkFor(look.skin);
-    fillOutlined(painter, mergedOutline(back),
-                 linearShade(QPointF(-8, 0), QPointF(8, 0), hair.lighter(112), hair.darker(110)),
-                 bald ? skinInk : inkFor(hair), line);
-    // Ears stand out either side of the back of the head.
-    for (const qreal side : {-1.0, 1.0})
-        fillCircle(painter, QPointF(side * 8.4, 1), 1.8, look.skin, skinInk, line);
 }
 
 void drawCrossLegged(QPainter &painter, const Body &seated, const Look &look)

@@ -12,10 +12,6 @@ namespace drawassets {
 // flat-shaded style, in the units of the 100 x 168 design box.
 namespace cups {
 
-// A figure turned away from the viewer: the same body, with the back of the
-// head where the face would be. Long hair falls down the back.
-void drawBodyFromBehind(QPainter &painter, const Body &body, const Look &look);
-
 // A seated figure sitting on the ground with its legs crossed in front of
 // it: the seated body down to the lap, then the folded shins. The ground
 // lies about 14 figure units under the seat.

@@ -8,6 +8,7 @@
 #include "cupsprops.h"
 #include "cupsscenery.h"
 #include "emblemprops.h"
+#include "figurefrombehind.h"
 #include "headwear.h"
 #include "heldsymbol.h"
 #include "painthelpers.h"

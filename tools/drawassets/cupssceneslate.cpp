@@ -7,6 +7,7 @@
 #include "cupsprops.h"
 #include "cupsscenery.h"
 #include "cupsvisions.h"
+#include "figurefrombehind.h"
 #include "headwear.h"
 #include "painthelpers.h"
 #include "person.h"

@@ -56,30 +56,6 @@ void drawFaceInHands(QPainter &painter, const Body &body, const Look &look)
     }
 }
 
-void drawBackOfHead(QPainter &painter, const Body &body, const Look &look)
-{
-    const qreal line = body.lineWidth();
-    painter.save();
-    painter.translate(body.head());
-    painter.rotate(body.lean);
-    painter.scale(body.scale, body.scale);
-    QPainterPath hair;
-    hair.addEllipse(QPointF(0, -0.5), 8.6, 8.6);
-    if (look.hairStyle == Hair::Long)
-        hair.addRoundedRect(QRectF(-9.5, -4, 19, 24), 7, 7);
-    fillOutlined(painter, mergedOutline(hair),
-                 linearShade(QPointF(-8, -8), QPointF(8, 8), look.hair.lighter(115), look.hair),
-                 inkFor(look.hair), line);
-    // A few strands give the hair a direction.
-    for (const qreal x : {-3.5, 0.0, 3.5}) {
-        QPainterPath strand;
-        strand.moveTo(x * 0.6, -7.5);
-        strand.quadTo(x * 1.3, -1, x, look.hairStyle == Hair::Long ? 16 : 5);
-        strokePath(painter, strand, look.hair.darker(130), line * 0.6);
-    }
-    painter.restore();
-}
-
 void drawBindings(QPainter &painter, const Body &body)
 {
     const QColor cloth(0xf0ead8);

@@ -24,11 +24,6 @@ void drawBentArm(QPainter &painter, const Body &body, Side side, QPointF elbow, 
 // the palms over the face, as someone weeping or in despair holds it.
 void drawFaceInHands(QPainter &painter, const Body &body, const Look &look);
 
-// The back of a shared body's head, drawn over its face: hair all round,
-// falling down the back when it is long. Draw it after the arms, so that
-// hands raised to the face go out of sight behind the head.
-void drawBackOfHead(QPainter &painter, const Body &body, const Look &look);
-
 // Bands of cloth wound round a standing body from the shoulders to below
 // the hands, binding its arms to its sides.
 void drawBindings(QPainter &painter, const Body &body);

@@ -9,6 +9,7 @@
 #include "cloudhand.h"
 #include "courtscenery.h"
 #include "designbox.h"
+#include "figurefrombehind.h"
 #include "headwear.h"
 #include "painthelpers.h"
 #include "person.h"

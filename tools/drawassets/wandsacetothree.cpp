@@ -4,6 +4,7 @@
 #include "cloudhand.h"
 #include "courtscenery.h"
 #include "emblemprops.h"
+#include "figurefrombehind.h"
 #include "headwear.h"
 #include "painthelpers.h"
 #include "person.h"
@@ -211,7 +212,7 @@ void drawThree(QPainter &painter, const CardStyle &style)
     look.trim = QColor(0xe8bf3a);
     look.cloak = QColor(0x3a7a4a);
     look.hair = QColor(0x6a4a2a);
-    drawFigureFromBehind(painter, body, look);
+    drawBodyFromBehind(painter, body, look);
     QPainterPath band;
     band.addRoundedRect(QRectF(body.head().x() - 7.6, body.head().y() - 4.5, 15.2, 3), 1.5, 1.5);
     fillOutlined(painter, band, QColor(0xc83a2a), QColor(0x5a1a10), 0.7);

@@ -23,11 +23,6 @@ Look tunicLook(const QColor &tunic, const QColor &hose, const QColor &hair, QPoi
 // Draw it with drawBody.
 Body bentBody(QPointF hips, qreal scale, qreal lean, QPointF leftFoot, QPointF rightFoot);
 
-// A standing figure seen from behind: the cloak falls over the back from
-// the shoulders and the head shows only its hair. The arms are left to the
-// caller, as with drawBody.
-void drawFigureFromBehind(QPainter &painter, const Body &body, const Look &look);
-
 // A bandage wound round the head of a figure already drawn, knotted at the
 // side, with a dressing over the brow.
 void drawHeadBandage(QPainter &painter, const Body &body);
