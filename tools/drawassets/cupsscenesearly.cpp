@@ -1,4 +1,5 @@
 #include "cupsparts.h"
+#include "suitscenes.h"
 
 #include "cardstyle.h"
 #include "cloudhand.h"
@@ -63,7 +64,7 @@ void drawStream(QPainter &painter, QPointF from, QPointF landing, qreal rise)
 
 } // namespace
 
-void aceOfCups(QPainter &painter, const CardStyle &style)
+void drawAce(QPainter &painter, const CardStyle &style)
 {
     // A hand reaches out of a cloud holding up the cup. Five streams leap
     // from it into a pool of water lilies, drops of dew fall round it, and a
@@ -98,7 +99,7 @@ void aceOfCups(QPainter &painter, const CardStyle &style)
     drawDove(painter, QPointF(44, 20), 38);
 }
 
-void twoOfCups(QPainter &painter, const CardStyle &style)
+void drawTwo(QPainter &painter, const CardStyle &style)
 {
     // A young man and a young woman, both crowned with leaves, pledge each
     // other with their cups. Over them rises the staff with the two
@@ -146,7 +147,7 @@ void twoOfCups(QPainter &painter, const CardStyle &style)
     drawArm(painter, woman, Side::Right, woman.map(QPointF(16, -52)), hers);
 }
 
-void threeOfCups(QPainter &painter, const CardStyle &style)
+void drawThree(QPainter &painter, const CardStyle &style)
 {
     // Three women dance in a ring in a garden, each lifting her cup high so
     // the three meet; the fruit of the harvest lies at their feet.
@@ -211,7 +212,7 @@ void threeOfCups(QPainter &painter, const CardStyle &style)
     court::drawFlowers(painter, QPointF(50, 164), 5, QColor(0xf4f0f0));
 }
 
-void fourOfCups(QPainter &painter, const CardStyle &style)
+void drawFour(QPainter &painter, const CardStyle &style)
 {
     // A young man sits under a tree with his arms folded, brooding over three
     // cups on the grass before him, and does not see the hand that reaches
@@ -248,7 +249,7 @@ void fourOfCups(QPainter &painter, const CardStyle &style)
     drawCloudHand(painter, hand);
 }
 
-void fiveOfCups(QPainter &painter, const CardStyle &style)
+void drawFive(QPainter &painter, const CardStyle &style)
 {
     // Under a grey sky a figure wrapped in a black cloak hangs its head over
     // three spilled cups, not turning to the two still standing behind it. A

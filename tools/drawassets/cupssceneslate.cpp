@@ -1,4 +1,5 @@
 #include "cupsparts.h"
+#include "suitscenes.h"
 
 #include "cardstyle.h"
 #include "courtcreatures.h"
@@ -39,7 +40,7 @@ void drawPlinth(QPainter &painter, QPointF top, qreal width, qreal height)
 
 } // namespace
 
-void sixOfCups(QPainter &painter, const CardStyle &style)
+void drawSix(QPainter &painter, const CardStyle &style)
 {
     // In the courtyard of an old manor a boy bends to hand a little girl a
     // cup full of white flowers; more cups of flowers stand round them, one
@@ -88,7 +89,7 @@ void sixOfCups(QPainter &painter, const CardStyle &style)
         drawCupOfFlowers(painter, QPointF(x, 166), cup, style);
 }
 
-void sevenOfCups(QPainter &painter, const CardStyle &style)
+void drawSeven(QPainter &painter, const CardStyle &style)
 {
     // Seven cups float on banks of cloud, each holding its own vision; a
     // figure in shadow, seen from behind, starts back from them.
@@ -125,7 +126,7 @@ void sevenOfCups(QPainter &painter, const CardStyle &style)
     drawArm(painter, body, Side::Left, handAt(body, Side::Left, 105), shadow);
 }
 
-void eightOfCups(QPainter &painter, const CardStyle &style)
+void drawEight(QPainter &painter, const CardStyle &style)
 {
     // By night, under a waning moon, a man in a red cloak walks away with
     // his staff towards the mountains, leaving eight cups stacked behind him
@@ -185,7 +186,7 @@ void eightOfCups(QPainter &painter, const CardStyle &style)
         drawStandingCup(painter, QPointF(x, 162), cup, style);
 }
 
-void nineOfCups(QPainter &painter, const CardStyle &style)
+void drawNine(QPainter &painter, const CardStyle &style)
 {
     // A well-fed man sits on a bench with his arms folded, pleased with
     // himself; behind him nine cups stand in an arch on a table draped to
@@ -243,7 +244,7 @@ void nineOfCups(QPainter &painter, const CardStyle &style)
     drawArm(painter, body, Side::Right, body.map(QPointF(-10, -19)), look);
 }
 
-void tenOfCups(QPainter &painter, const CardStyle &style)
+void drawTen(QPainter &painter, const CardStyle &style)
 {
     // Ten cups shine in a rainbow over a man and a woman who lift their
     // arms to it, his arm round her; their two children dance beside them,

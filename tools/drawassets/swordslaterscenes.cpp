@@ -1,9 +1,9 @@
+#include "suitscenes.h"
 #include "swordsfigures.h"
 #include "swordsparts.h"
 #include "swordsproneman.h"
 #include "swordsprops.h"
 #include "swordsscenery.h"
-#include "swordsscenes.h"
 
 #include "cardstyle.h"
 #include "courtscenery.h"

@@ -1,5 +1,4 @@
-#include "swordsscenes.h"
-#include "numberscenes.h"
+#include "suitscenes.h"
 #include "swordsfigures.h"
 #include "swordsparts.h"
 #include "swordsprops.h"
@@ -227,18 +226,5 @@ void drawFive(QPainter &painter, const CardStyle &style)
 }
 
 } // namespace swords
-
-bool drawSwordsScene(QPainter &painter, int rank, const QRectF &area, const CardStyle &style)
-{
-    using Scene = void (*)(QPainter &, const CardStyle &);
-    static const Scene scenes[] = {
-        swords::drawAce, swords::drawTwo,   swords::drawThree, swords::drawFour, swords::drawFive,
-        swords::drawSix, swords::drawSeven, swords::drawEight, swords::drawNine, swords::drawTen};
-    if (rank < 1 || rank > int(std::size(scenes)))
-        return false;
-    const DesignBox box(painter, area, QSizeF(swords::kDesignWidth, swords::kDesignHeight));
-    scenes[rank - 1](painter, style);
-    return true;
-}
 
 } // namespace drawassets

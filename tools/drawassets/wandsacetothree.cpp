@@ -1,4 +1,5 @@
-#include "wandsscenes.h"
+#include "suitscenes.h"
+#include "wandsparts.h"
 
 #include "cardstyle.h"
 #include "cloudhand.h"
