@@ -33,25 +33,6 @@ void drawPatches(QPainter &painter, const Body &body, const QColor &cloth)
     }
 }
 
-void drawHeadBandage(QPainter &painter, const Body &body)
-{
-    const FigureUnits units(painter, body, body.head());
-    const qreal line = body.lineWidth();
-    QPainterPath band;
-    band.moveTo(-8.6, -3.5);
-    band.quadTo(0, -7, 8.6, -3.5);
-    band.lineTo(8.2, -7.5);
-    band.quadTo(0, -11, -8.2, -7.5);
-    band.closeSubpath();
-    fillOutlined(painter, band, QColor(0xf4f0e6), QColor(0x7a7260), line * 0.8);
-    QPainterPath knot;
-    knot.moveTo(6, -6);
-    knot.lineTo(11, -2);
-    knot.lineTo(9, 0);
-    knot.closeSubpath();
-    fillOutlined(painter, knot, QColor(0xeae4d8), QColor(0x7a7260), line * 0.7);
-}
-
 void drawApron(QPainter &painter, const Body &body, const QColor &leather)
 {
     const FigureUnits units(painter, body);

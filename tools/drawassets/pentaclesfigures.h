@@ -17,9 +17,6 @@ namespace drawassets::pentacles {
 // Patches of odd cloth sewn on a figure's clothes, for the ragged poor.
 void drawPatches(QPainter &painter, const Body &body, const QColor &cloth);
 
-// A strip of linen wound round the head of a figure already drawn.
-void drawHeadBandage(QPainter &painter, const Body &body);
-
 // An apron of leather tied over the lap of a seated figure.
 void drawApron(QPainter &painter, const Body &body, const QColor &leather);
 

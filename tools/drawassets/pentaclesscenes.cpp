@@ -248,7 +248,7 @@ void drawFive(QPainter &painter, const CardStyle &style)
     lameLook.gaze = QPointF(-0.3, -0.2);
     drawBody(painter, lame, lameLook);
     drawPatches(painter, lame, lameLook.robe);
-    drawHeadBandage(painter, lame);
+    drawHeadwear(painter, lame, Headwear::Bandage, QColor(0xf6f3ea));
     for (const Side side : {Side::Left, Side::Right}) {
         const QPointF armpit = lame.shoulder(side) + QPointF(side == Side::Left ? -1 : 1, 4);
         const QPointF foot(armpit.x() - 12, 164);

@@ -46,36 +46,4 @@ Body bentBody(QPointF hips, qreal scale, qreal lean, QPointF leftFoot, QPointF r
     return body;
 }
 
-void drawHeadBandage(QPainter &painter, const Body &body)
-{
-    const QColor linen(0xf8f6f0);
-    const QColor ink(0x8a8478);
-    const FigureUnits units(painter, body, body.head());
-    const qreal line = body.lineWidth();
-    QPainterPath band;
-    band.moveTo(-8.9, -4.5);
-    band.quadTo(0, -8.5, 8.9, -4.5);
-    band.lineTo(8.6, -0.8);
-    band.quadTo(0, -4.5, -8.6, -0.8);
-    band.closeSubpath();
-    fillOutlined(painter, band, linen, ink, line * 0.8);
-    // A second turn crossing over the crown.
-    QPainterPath turn;
-    turn.moveTo(-6.5, -5.5);
-    turn.quadTo(-1, -12.5, 5.5, -9.5);
-    turn.lineTo(6.5, -7);
-    turn.quadTo(0, -10, -4, -5.8);
-    turn.closeSubpath();
-    fillOutlined(painter, turn, linen, ink, line * 0.8);
-    // The knot and its loose ends beside the head.
-    fillCircle(painter, QPointF(9, -3), 1.8, linen, ink, line * 0.7);
-    for (const qreal spread : {0.0, 3.0}) {
-        QPainterPath end;
-        end.moveTo(9.5, -2);
-        end.quadTo(12 + spread, 1, 11 + spread, 5);
-        strokePath(painter, end, ink, 2.6);
-        strokePath(painter, end, linen, 1.6);
-    }
-}
-
 } // namespace drawassets::wands

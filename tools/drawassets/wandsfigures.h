@@ -23,8 +23,4 @@ Look tunicLook(const QColor &tunic, const QColor &hose, const QColor &hair, QPoi
 // Draw it with drawBody.
 Body bentBody(QPointF hips, qreal scale, qreal lean, QPointF leftFoot, QPointF rightFoot);
 
-// A bandage wound round the head of a figure already drawn, knotted at the
-// side, with a dressing over the brow.
-void drawHeadBandage(QPainter &painter, const Body &body);
-
 } // namespace drawassets::wands

@@ -3,6 +3,7 @@
 
 #include "cardstyle.h"
 #include "courtscenery.h"
+#include "headwear.h"
 #include "painthelpers.h"
 #include "person.h"
 #include "shapes.h"
@@ -137,7 +138,7 @@ void drawNine(QPainter &painter, const CardStyle &style)
     Look look = tunicLook(QColor(0xc0502a), QColor(0x6a4a3a), QColor(0x4a3020), QPointF(-0.9, 0));
     look.beard = true;
     drawBody(painter, body, look);
-    drawHeadBandage(painter, body);
+    drawHeadwear(painter, body, Headwear::Bandage, QColor(0xf6f3ea));
     const QPointF high = body.map(QPointF(13, -74));
     const QPointF low = body.map(QPointF(13, -56));
     // His wand's leaves start on the far side, so none grows across his face.
