@@ -24,6 +24,14 @@ constexpr qreal kFoot = 170;
 
 } // namespace
 
+void drawSky(QPainter &painter, const QColor &top, const QColor &horizon, qreal at)
+{
+    QPainterPath sky;
+    sky.addRect(QRectF(QPointF(kLeftEdge, kLeftEdge), QPointF(kRightEdge, kFoot)));
+    fillOutlined(painter, sky, linearShade(QPointF(0, 0), QPointF(0, at), top, horizon),
+                 Qt::transparent, 0);
+}
+
 void drawGround(QPainter &painter, qreal top, const QColor &colour)
 {
     QPainterPath ground;

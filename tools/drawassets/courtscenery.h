@@ -10,6 +10,11 @@ class QPainter;
 // 100 x 168 design box the court cards are drawn in.
 namespace drawassets::court {
 
+// A sky of the scene's own over the whole picture, in place of the card's
+// panel: `top` at the top of the picture shading to `horizon` at the height
+// given, and that colour on below it.
+void drawSky(QPainter &painter, const QColor &top, const QColor &horizon, qreal at = 168);
+
 // The ground from `top` down past the foot of the picture, bowing up a
 // little in the middle.
 void drawGround(QPainter &painter, qreal top, const QColor &colour);

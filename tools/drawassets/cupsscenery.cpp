@@ -29,14 +29,6 @@ QPainterPath windowPath(QPointF centre, qreal width, qreal height)
 
 } // namespace
 
-void drawSky(QPainter &painter, qreal horizon, const QColor &top, const QColor &bottom)
-{
-    QPainterPath sky;
-    sky.addRoundedRect(QRectF(QPointF(kLeftEdge, kTopEdge), QPointF(kRightEdge, horizon)), 2, 2);
-    fillOutlined(painter, sky, linearShade(QPointF(0, 0), QPointF(0, horizon), top, bottom),
-                 Qt::transparent, 0);
-}
-
 void drawHouse(QPainter &painter, QPointF base, qreal width, const QColor &walls,
                const QColor &roof)
 {

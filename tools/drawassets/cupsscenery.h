@@ -14,10 +14,6 @@ class QPainter;
 // 100 x 168 design box.
 namespace drawassets::cups {
 
-// The sky from the top of the picture down to `horizon`, fading from `top`
-// to `bottom`, over whatever the card's panel shows.
-void drawSky(QPainter &painter, qreal horizon, const QColor &top, const QColor &bottom);
-
 // A house with a pitched roof, a door and windows, standing on `base`.
 void drawHouse(QPainter &painter, QPointF base, qreal width, const QColor &walls,
                const QColor &roof);

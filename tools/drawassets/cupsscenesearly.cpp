@@ -254,7 +254,7 @@ void drawFive(QPainter &painter, const CardStyle &style)
     // Under a grey sky a figure wrapped in a black cloak hangs its head over
     // three spilled cups, not turning to the two still standing behind it. A
     // river runs past, and a bridge crosses it to a keep on the far side.
-    drawSky(painter, 104, QColor(0x8a94a6), QColor(0xcfd4dc));
+    court::drawSky(painter, QColor(0x8a94a6), QColor(0xcfd4dc), 104);
     court::drawHills(painter, 104, 10, 2.2, QColor(0x9aa88a));
     drawKeep(painter, QPointF(84, 100), 12, 22, QColor(0xb9b0a2));
     QPainterPath river;

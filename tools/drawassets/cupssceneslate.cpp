@@ -93,7 +93,7 @@ void drawSeven(QPainter &painter, const CardStyle &style)
 {
     // Seven cups float on banks of cloud, each holding its own vision; a
     // figure in shadow, seen from behind, starts back from them.
-    drawSky(painter, 168, QColor(0xd8d4ea), QColor(0xeef0f8));
+    court::drawSky(painter, QColor(0xd8d4ea), QColor(0xeef0f8), 168);
 
     using Vision = void (*)(QPainter &, QPointF, qreal);
     const qreal cup = 18;
@@ -131,7 +131,7 @@ void drawEight(QPainter &painter, const CardStyle &style)
     // By night, under a waning moon, a man in a red cloak walks away with
     // his staff towards the mountains, leaving eight cups stacked behind him
     // with a gap where one is missing.
-    drawSky(painter, 118, QColor(0x1c2656), QColor(0x5a6a9c));
+    court::drawSky(painter, QColor(0x1c2656), QColor(0x5a6a9c), 118);
     drawMoonFace(painter, QPointF(50, 24), 11);
     drawPeaks(painter, 112, {QPointF(14, 36), QPointF(44, 52), QPointF(84, 42)}, QColor(0x8a8a9a));
     court::drawGround(painter, 108, QColor(0x6a6a5a));

@@ -34,7 +34,7 @@ void drawSix(QPainter &painter, const CardStyle &style)
     // A merchant weighs out his charity: scales in one hand, coins dropping
     // from the other into the hands of a beggar kneeling at his feet, a
     // second beggar waiting on the other side.
-    drawSky(painter, 120, QColor(0xdce6ee), QColor(0xf6f4e6));
+    court::drawSky(painter, QColor(0xdce6ee), QColor(0xf6f4e6), 120);
     drawCity(painter, 122, 62, 102, 22);
     court::drawHills(painter, 126, 8, 1.0, QColor(0xb8cc98));
     court::drawGround(painter, 136, QColor(0xa8c080));
@@ -92,7 +92,7 @@ void drawSeven(QPainter &painter, const CardStyle &style)
 {
     // A young farmer rests on his hoe and looks at the bush he has tended,
     // six pentacles grown on it and one lying at his feet.
-    drawSky(painter, 110, QColor(0xf0dcae), QColor(0xfbf2d8));
+    court::drawSky(painter, QColor(0xf0dcae), QColor(0xfbf2d8), 110);
     court::drawHills(painter, 106, 12, 2.6, QColor(0xb4c890));
     court::drawGround(painter, 136, QColor(0xa8c07a));
 
@@ -127,7 +127,7 @@ void drawEight(QPainter &painter, const CardStyle &style)
     // A craftsman sits at his bench carving a pentacle; six he has finished
     // hang on a post beside him and one more leans against the bench. The
     // road runs off to the town behind.
-    drawSky(painter, 110, QColor(0xd8e4ee), QColor(0xf4f4e8));
+    court::drawSky(painter, QColor(0xd8e4ee), QColor(0xf4f4e8), 110);
     court::drawHills(painter, 104, 10, 4.2, QColor(0xb4cc94));
     court::drawTown(painter, QPointF(40, 103), 24, QColor(0xd8d0b8));
     court::drawGround(painter, 118, QColor(0xb0c488));
@@ -179,7 +179,7 @@ void drawNine(QPainter &painter, const CardStyle &style)
     // A woman in a flowered gown stands alone in her vineyard, a hooded
     // falcon on her gloved hand, her other hand resting on the pentacles
     // grown among the vines. Her house stands behind; a snail creeps by.
-    drawSky(painter, 110, QColor(0xf2e0a4), QColor(0xfbf4d8));
+    court::drawSky(painter, QColor(0xf2e0a4), QColor(0xfbf4d8), 110);
     court::drawHills(painter, 74, 14, 0.4, QColor(0xb8cc8a));
     drawManor(painter, QPointF(24, 70), 30);
     court::drawGround(painter, 118, QColor(0xa8c078));
@@ -223,7 +223,7 @@ void drawTen(QPainter &painter, const CardStyle &style)
     const qreal left = 46;
     const qreal right = 98;
     const qreal springY = 86;
-    drawSky(painter, 130, QColor(0xdde6ee), QColor(0xf6f2e2));
+    court::drawSky(painter, QColor(0xdde6ee), QColor(0xf6f2e2), 130);
     drawCity(painter, 128, left, right, 30);
     court::drawGround(painter, 140, QColor(0xc8c0a0));
     painter.save();

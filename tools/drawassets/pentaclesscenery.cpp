@@ -96,14 +96,6 @@ void drawShipOn(QPainter &painter, const Swell &swell, qreal x, qreal size)
 
 } // namespace
 
-void drawSky(QPainter &painter, qreal bottom, const QColor &top, const QColor &horizon)
-{
-    QPainterPath sky;
-    sky.addRect(QRectF(kSceneBounds.topLeft(), QPointF(kSceneBounds.right(), bottom)));
-    fillOutlined(painter, sky, linearShade(QPointF(0, 0), QPointF(0, bottom), top, horizon),
-                 Qt::transparent, 0);
-}
-
 void drawStormySea(QPainter &painter, qreal horizon, qreal bottom)
 {
     const QColor water(0x4f7fb4);

@@ -34,7 +34,7 @@ void drawAce(QPainter &painter, const CardStyle &style)
     // A hand reaches out of a cloud holding up the pentacle over a garden:
     // lilies in the foreground, a path leading out through an arch in the
     // hedge towards far mountains.
-    drawSky(painter, 120, QColor(0xdfe6e0), QColor(0xf6f7ee));
+    court::drawSky(painter, QColor(0xdfe6e0), QColor(0xf6f7ee), 120);
     drawMountains(painter, 116, 22, QColor(0x9fb0c8));
     court::drawGround(painter, 112, QColor(0xa8c888));
     QPainterPath path;
@@ -64,7 +64,7 @@ void drawTwo(QPainter &painter, const CardStyle &style)
 {
     // A young man dances on the shore, keeping two pentacles in the air
     // within an endless band, while ships pitch on high waves behind him.
-    drawSky(painter, 50, QColor(0xc2d2e4), QColor(0xeef2f2));
+    court::drawSky(painter, QColor(0xc2d2e4), QColor(0xeef2f2), 50);
     court::drawCloud(painter, QPointF(22, 18), 26, 9);
     court::drawCloud(painter, QPointF(80, 10), 22, 8);
     drawStormySea(painter, 50, 142);
@@ -172,7 +172,7 @@ void drawFour(QPainter &painter, const CardStyle &style)
 {
     // A crowned man sits on a block of stone before his city, a pentacle
     // clutched to his chest, another on his crown and one under each foot.
-    drawSky(painter, 120, QColor(0xd6e2ec), QColor(0xf4f4ea));
+    court::drawSky(painter, QColor(0xd6e2ec), QColor(0xf4f4ea), 120);
     drawCity(painter, 122, -2, 102, 34);
     court::drawGround(painter, 120, QColor(0xb8c898));
 
@@ -209,7 +209,7 @@ void drawFive(QPainter &painter, const CardStyle &style)
     // Two beggars struggle through the snow at night past a church window,
     // lit from within, with five pentacles in its glass: a lame man on
     // crutches, his head bandaged, and a woman huddled in her shawl.
-    drawSky(painter, 140, QColor(0x161e36), QColor(0x3a4a6c));
+    court::drawSky(painter, QColor(0x161e36), QColor(0x3a4a6c), 140);
     drawStoneWall(painter, QRectF(40, -2, 62, 132), QColor(0x6a6c7a));
     drawLitWindow(painter, QRectF(50, 4, 42, 80));
     const qreal coin = 14;

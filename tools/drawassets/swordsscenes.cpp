@@ -71,7 +71,7 @@ void drawTwo(QPainter &painter, const CardStyle &style)
     // moon. A blindfolded woman sits on a stone bench with her back to the
     // water, her arms crossed on her breast, a sword in each hand rising
     // past her shoulders.
-    fillSky(painter, QColor(0x3e4a66), QColor(0xb4bdcc), 104);
+    court::drawSky(painter, QColor(0x3e4a66), QColor(0xb4bdcc), 104);
     fillOutlined(painter, crescentPath(QPointF(84, 18), 7, QPointF(-3.2, -1.6), 6.2),
                  QColor(0xf4eec8), QColor(0x8a7a3a), 0.7);
     court::drawSea(painter, 104, 146, -2, 102);
@@ -120,7 +120,7 @@ void drawThree(QPainter &painter, const CardStyle &style)
     // pierced by three swords: one straight down through its middle and two
     // slanting in from either side. The blades cross inside it and their
     // points come out below.
-    fillSky(painter, QColor(0x8a95a3), QColor(0xc2c9d2));
+    court::drawSky(painter, QColor(0x8a95a3), QColor(0xc2c9d2));
     drawStormClouds(painter, 34, QColor(0x7a8492));
     drawRain(painter, QRectF(-2, 26, 104, 144), QColor(60, 75, 95, 150));
 
@@ -165,7 +165,7 @@ void drawFive(QPainter &painter, const CardStyle &style)
     // rest on his shoulder, a third is in his other hand and two more lie on
     // the ground. He smirks after the two who walk away towards the water,
     // one of them weeping into his hands.
-    fillSky(painter, QColor(0xa8b4c4), QColor(0xe4e8ee), 100);
+    court::drawSky(painter, QColor(0xa8b4c4), QColor(0xe4e8ee), 100);
     court::drawCloud(painter, QPointF(20, 30), 30, 9);
     court::drawCloud(painter, QPointF(76, 18), 34, 10);
     court::drawCloud(painter, QPointF(46, 58), 26, 8);

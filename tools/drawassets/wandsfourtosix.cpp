@@ -26,7 +26,7 @@ void drawFour(QPainter &painter, const CardStyle &style)
 {
     // Four wands planted before a castle carry a garland of flowers and
     // fruit; beyond them two women lift bouquets high in celebration.
-    drawSky(painter, QColor(0xfdf0b0), QColor(0xf6cf6a));
+    court::drawSky(painter, QColor(0xfdf0b0), QColor(0xf6cf6a), 150);
     court::drawHills(painter, 112, 10, 0.6, QColor(0xb4cc8c));
     drawCastle(painter, QPointF(56, 106), 40, QColor(0xe0d6c4));
     court::drawTree(painter, QPointF(24, 118), 18, 0, QColor(0x6a9a44));
@@ -124,7 +124,7 @@ void drawFive(QPainter &painter, const CardStyle &style)
     // Five youths, each in his own colours, swing their wands at one
     // another on rough ground: a mock battle more than a real one. The
     // two in front cross theirs below the faces of the three behind.
-    drawSky(painter, QColor(0xe4eef8), QColor(0xbfd6ee));
+    court::drawSky(painter, QColor(0xe4eef8), QColor(0xbfd6ee), 150);
     court::drawHills(painter, 118, 8, 3.1, QColor(0xb4c890));
     court::drawGround(painter, 124, QColor(0xb8a070));
 
@@ -151,7 +151,7 @@ void drawSix(QPainter &painter, const CardStyle &style)
     // The victor rides home on a white horse, a laurel crown on his head and
     // a laurel wreath tied to his wand; the people walking beside him raise
     // five wands more.
-    drawSky(painter, QColor(0xcfe2f6), QColor(0xf4e6c8));
+    court::drawSky(painter, QColor(0xcfe2f6), QColor(0xf4e6c8), 150);
     court::drawHills(painter, 124, 10, 1.4, QColor(0xb8cc98));
     court::drawGround(painter, 142, QColor(0xa8c47c));
 

@@ -22,7 +22,7 @@ void drawSeven(QPainter &painter, const CardStyle &style)
 {
     // A man on a hilltop braces his feet and fends off, with his one wand,
     // six wands thrust up at him from below the brow of the hill.
-    drawSky(painter, QColor(0xbcd6f0), QColor(0xe8f0f6));
+    court::drawSky(painter, QColor(0xbcd6f0), QColor(0xe8f0f6), 150);
     court::drawHills(painter, 132, 10, 4.2, QColor(0xb0c4d8));
 
     QPainterPath brow;
@@ -70,7 +70,7 @@ void drawEight(QPainter &painter, const CardStyle &style)
 {
     // Eight wands fly side by side across a clear sky, slanting down over
     // open country as if about to land: a river, green hills and a house.
-    drawSky(painter, QColor(0x8ab8e8), QColor(0xdcecf8));
+    court::drawSky(painter, QColor(0x8ab8e8), QColor(0xdcecf8), 150);
     court::drawHills(painter, 128, 14, 0.8, QColor(0xa8c888));
     drawCastle(painter, QPointF(78, 122), 16, QColor(0xe0d6c4));
     court::drawGround(painter, 136, QColor(0x8cc068));
@@ -111,7 +111,7 @@ void drawNine(QPainter &painter, const CardStyle &style)
     // Wounded, his head bandaged, a man stands guard leaning on his wand and
     // looks back warily; behind him his other eight wands stand in a
     // palisade along the bank.
-    drawSky(painter, QColor(0xc8ccd8), QColor(0xeee6d8));
+    court::drawSky(painter, QColor(0xc8ccd8), QColor(0xeee6d8), 150);
     court::drawHills(painter, 104, 10, 5.0, QColor(0xb8bca8));
     QPainterPath bank;
     bank.moveTo(-2, 112);
