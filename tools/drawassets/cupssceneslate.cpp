@@ -133,7 +133,9 @@ void drawEight(QPainter &painter, const CardStyle &style)
     // with a gap where one is missing.
     court::drawSky(painter, QColor(0x1c2656), QColor(0x5a6a9c), 118);
     drawMoonFace(painter, QPointF(50, 24), 11);
-    drawPeaks(painter, 112, {QPointF(14, 36), QPointF(44, 52), QPointF(84, 42)}, QColor(0x8a8a9a));
+    court::drawPeaks(painter,
+                     {{-2, 97}, {14, 76}, {23, 88}, {44, 60}, {67, 93}, {84, 70}, {102, 96}},
+                     QColor(0x8a8a9a), 86);
     court::drawGround(painter, 108, QColor(0x6a6a5a));
     QPainterPath stream;
     stream.moveTo(-1.5, 118);

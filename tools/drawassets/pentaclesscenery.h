@@ -21,9 +21,6 @@ inline const QRectF kSceneBounds(-2, -2, 104, 172);
 // rolling in, highest at the front, with ships riding them.
 void drawStormySea(QPainter &painter, qreal horizon, qreal bottom);
 
-// A row of far mountains, blue with distance, along `base`.
-void drawMountains(QPainter &painter, qreal base, qreal height, const QColor &colour);
-
 // A white lily on its stem, `height` tall from the ground at `base`,
 // leaning by `lean` at the top.
 void drawLily(QPainter &painter, QPointF base, qreal height, qreal lean);

@@ -35,7 +35,18 @@ void drawAce(QPainter &painter, const CardStyle &style)
     // lilies in the foreground, a path leading out through an arch in the
     // hedge towards far mountains.
     court::drawSky(painter, QColor(0xdfe6e0), QColor(0xf6f7ee), 120);
-    drawMountains(painter, 116, 22, QColor(0x9fb0c8));
+    // Far mountains, blue with distance.
+    court::drawPeaks(painter,
+                     {{-2, 108},
+                      {10, 101},
+                      {22, 106},
+                      {36, 94},
+                      {50, 105},
+                      {62, 98},
+                      {76, 107},
+                      {88, 96},
+                      {102, 105}},
+                     QColor(0x9fb0c8), 101);
     court::drawGround(painter, 112, QColor(0xa8c888));
     QPainterPath path;
     path.moveTo(62, 140);

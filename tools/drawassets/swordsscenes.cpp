@@ -33,20 +33,20 @@ void drawAce(QPainter &painter, const CardStyle &style)
     // sword straight up; its point passes through a crown hung with olive
     // and palm, and drops of light fall about it. A far range of peaks,
     // paler, stands behind a near one.
-    drawPeaks(painter,
-              {{-2, 140}, {14, 122}, {30, 138}, {46, 120}, {60, 136}, {80, 116}, {102, 134}},
-              QColor(0xbcc4d0), 132);
-    drawPeaks(painter,
-              {{-2, 160},
-               {10, 142},
-               {26, 156},
-               {40, 138},
-               {56, 158},
-               {70, 146},
-               {84, 160},
-               {96, 144},
-               {102, 150}},
-              QColor(0x8c96a6), 146);
+    court::drawPeaks(painter,
+                     {{-2, 140}, {14, 122}, {30, 138}, {46, 120}, {60, 136}, {80, 116}, {102, 134}},
+                     QColor(0xbcc4d0), 132);
+    court::drawPeaks(painter,
+                     {{-2, 160},
+                      {10, 142},
+                      {26, 156},
+                      {40, 138},
+                      {56, 158},
+                      {70, 146},
+                      {84, 160},
+                      {96, 144},
+                      {102, 150}},
+                     QColor(0x8c96a6), 146);
     drawGlow(painter, QPointF(50, 56), 56, QColor(0xfff2c0));
 
     const QPointF grip(50, 118);
