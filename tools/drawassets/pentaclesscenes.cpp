@@ -101,10 +101,14 @@ void drawTwo(QPainter &painter, const CardStyle &style)
     drawEndlessBand(painter, high, low, coin * 0.46, QColor(0x3a8a3a));
     const QPointF highHand = high + QPointF(0, coin * 0.4);
     const QPointF lowHand = low + QPointF(0, coin * 0.4);
-    drawHeldSymbol(painter, Suit::Pentacles, highHand, coin, 0, style);
-    drawHeldSymbol(painter, Suit::Pentacles, lowHand, coin, 0, style);
+    // The sleeves go behind the discs so that each pentacle shows whole;
+    // only the fingers close over its rim.
     drawArm(painter, body, Side::Left, highHand, look);
     drawArm(painter, body, Side::Right, lowHand, look);
+    drawHeldSymbol(painter, Suit::Pentacles, highHand, coin, 0, style);
+    drawHeldSymbol(painter, Suit::Pentacles, lowHand, coin, 0, style);
+    drawHand(painter, body, highHand, look);
+    drawHand(painter, body, lowHand, look);
 }
 
 void drawThree(QPainter &painter, const CardStyle &style)

@@ -60,8 +60,11 @@ void drawSeven(QPainter &painter, const CardStyle &style)
     const QPointF low = body.map(QPointF(12, -52));
     const QPointF high = body.map(QPointF(-17, -84));
     const QPointF along = (high - low) / std::hypot(high.x() - low.x(), high.y() - low.y());
-    const QPointF foot = low - along * wand * 0.02;
-    drawStaff(painter, foot, foot + along * wand, kWandThickness, style);
+    // His wand is nearer than theirs and would run out of the picture at
+    // their length, so it is cut shorter to keep its head inside.
+    const qreal his = 100;
+    const QPointF foot = low - along * 5;
+    drawStaff(painter, foot, foot + along * his, kWandThickness, style);
     drawArm(painter, body, Side::Right, low, look);
     drawArm(painter, body, Side::Left, high, look);
 }
@@ -158,24 +161,29 @@ void drawTen(QPainter &painter, const CardStyle &style)
     court::drawGround(painter, 140, QColor(0x9ab86a));
 
     // Walking to the right, his body leaning well forward from the hips.
-    constexpr qreal kLean = 24;
+    constexpr qreal kLean = 30;
     const Body body = bentBody(QPointF(27, 126), 0.92, kLean, QPointF(13, 162), QPointF(41, 161));
-    const Look look =
-        tunicLook(QColor(0xc0502a), QColor(0x5a4a3a), QColor(0x6a4a2a), QPointF(0.6, 1));
+    Look look = tunicLook(QColor(0xc0502a), QColor(0x5a4a3a), QColor(0x6a4a2a), QPointF(0.6, 1));
+    // The strain of the load shows in his face.
+    look.features.brows = Brows::Frowning;
+    look.features.mouth = Mouth::Stern;
     drawBody(painter, body, look);
 
-    // The bundle leans forward with him and fans out above his head; every
-    // other wand rides a little higher so their heads stay apart.
-    const qreal wand = 96;
+    // The bundle is gathered tight where his arms close round it and fans
+    // out forward above his bowed head; every other wand rides higher, so
+    // that the ten heads stand apart in two rows and can be counted.
+    const qreal wand = 84;
     constexpr qreal kLeaves = 25;
     const QPointF clutch = body.map(QPointF(20, -64));
     for (int i = 0; i < 10; ++i) {
-        const qreal angle = -98 + 5 * i;
+        const qreal angle = -107 + 5.6 * i;
         const QPointF up = pointOnCircle(QPointF(0, 0), 1, angle);
-        const qreal shift = i % 2 ? 8 : 0;
-        const QPointF foot = clutch - up * (wand * 0.38 - shift);
+        const qreal shift = i % 2 ? 0 : 10;
+        const QPointF foot = clutch - up * (wand * 0.24 - shift);
         drawStaff(painter, foot, foot + up * wand, kWandThickness, style, kLeaves);
     }
+    // His bowed head shows in front of the bundle's near side.
+    drawHead(painter, body, look);
     // Both arms wrap round the bundle, one hand above the other.
     const auto nearClutch = [&](QPointF offset) { return clutch + body.map(offset) - body.origin; };
     drawArm(painter, body, Side::Left, nearClutch(QPointF(-2, 12)), look);
