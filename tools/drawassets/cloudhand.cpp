@@ -8,7 +8,7 @@
 #include <QPainterPath>
 #include <QtMath>
 
-#include <iterator>
+#include <cmath>
 
 namespace drawassets {
 
@@ -18,9 +18,9 @@ namespace {
 // stem (or the object's foot on the palm) at the origin and the wrist on the
 // right, towards the cloud.
 constexpr qreal kFistHeight = 20;
-// The stem the fist below is drawn round, half as thick as it.
+// Half the thickness of the stem the fist below is drawn round.
 constexpr qreal kDrawnStemHalf = 6;
-// The cloud's radius against the height of the fist.
+// The cloud's radius, in the hand's units.
 constexpr qreal kCloudRadius = 16;
 
 QBrush skinAcross(QPointF from, QPointF to)
