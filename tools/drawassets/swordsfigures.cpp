@@ -11,60 +11,11 @@ namespace drawassets::swords {
 
 namespace {
 
-const QColor kSkinInk(0x6a4022);
 // The shared bodies' sleeves and hands, in figure units.
 constexpr qreal kSleeveWidth = 6.5;
 constexpr qreal kHandRadius = 2.7;
 
 } // namespace
-
-void drawGrippingHand(QPainter &painter, QPointF grip, qreal scale, qreal reach)
-{
-    painter.save();
-    painter.translate(grip);
-    painter.scale(scale, scale);
-    const qreal line = 0.9 / scale;
-    const QBrush skin =
-        linearShade(QPointF(0, -10), QPointF(0, 10), kSkin.lighter(106), kSkin.darker(110));
-
-    const qreal end = reach / scale;
-    QPainterPath wrist;
-    wrist.moveTo(4, -7);
-    wrist.quadTo(end * 0.5, -8.5, end, -8);
-    wrist.lineTo(end, 7.5);
-    wrist.quadTo(end * 0.5, 7.5, 4, 8);
-    wrist.closeSubpath();
-    fillOutlined(painter, wrist, skin, kSkinInk, line);
-
-    QPainterPath palm;
-    palm.addRoundedRect(QRectF(-3, -10, 13, 19.5), 5, 5);
-    fillOutlined(painter, palm, skin, kSkinInk, line);
-
-    // The curled fingers lie across the front of the grip, knuckles to the
-    // left and tips pressed into the palm.
-    const qreal tops[] = {-10, -5.2, -0.4, 4.4};
-    const qreal lefts[] = {-8.5, -9.2, -8.8, -7.6};
-    for (int i = 0; i < 4; ++i) {
-        QPainterPath finger;
-        finger.addRoundedRect(QRectF(lefts[i], tops[i], 15 - lefts[i] - 8, 5), 2.5, 2.5);
-        fillOutlined(painter, finger, kSkin, kSkinInk, line);
-    }
-    // The thumb folds over the first two fingers.
-    QPainterPath thumb;
-    thumb.moveTo(9, -6);
-    thumb.cubicTo(6, -9.5, -1, -8.5, -4.5, -5.5);
-    thumb.cubicTo(-6, -4, -4.5, -2, -2.5, -2.8);
-    thumb.cubicTo(1, -4.6, 5, -3.8, 8, -1);
-    thumb.closeSubpath();
-    fillOutlined(painter, thumb, kSkin.lighter(104), kSkinInk, line);
-    painter.restore();
-}
-
-void drawHandOnTop(QPainter &painter, const Body &body, QPointF hand, const Look &look)
-{
-    fillCircle(painter, hand, kHandRadius * body.scale, look.skin, kSkinInk,
-               body.lineWidth() * body.scale);
-}
 
 void drawBentArm(QPainter &painter, const Body &body, Side side, QPointF elbow, QPointF hand,
                  const Look &look)
@@ -103,30 +54,6 @@ void drawFaceInHands(QPainter &painter, const Body &body, const Look &look)
                        body.scale * 0.45);
         painter.restore();
     }
-}
-
-void drawBackOfHead(QPainter &painter, const Body &body, const Look &look)
-{
-    const qreal line = body.lineWidth();
-    painter.save();
-    painter.translate(body.head());
-    painter.rotate(body.lean);
-    painter.scale(body.scale, body.scale);
-    QPainterPath hair;
-    hair.addEllipse(QPointF(0, -0.5), 8.6, 8.6);
-    if (look.hairStyle == Hair::Long)
-        hair.addRoundedRect(QRectF(-9.5, -4, 19, 24), 7, 7);
-    fillOutlined(painter, mergedOutline(hair),
-                 linearShade(QPointF(-8, -8), QPointF(8, 8), look.hair.lighter(115), look.hair),
-                 inkFor(look.hair), line);
-    // A few strands give the hair a direction.
-    for (const qreal x : {-3.5, 0.0, 3.5}) {
-        QPainterPath strand;
-        strand.moveTo(x * 0.6, -7.5);
-        strand.quadTo(x * 1.3, -1, x, look.hairStyle == Hair::Long ? 16 : 5);
-        strokePath(painter, strand, look.hair.darker(130), line * 0.6);
-    }
-    painter.restore();
 }
 
 void drawBindings(QPainter &painter, const Body &body)

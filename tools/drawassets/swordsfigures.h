@@ -14,15 +14,6 @@ enum class Side;
 // draw, in the same flat-shaded style with dark outlines.
 namespace drawassets::swords {
 
-// A right hand reaching in from the viewer's right, closed round an upright
-// grip whose middle is at `grip`; the wrist runs `reach` to the right, for a
-// cloud to cover its end. At scale 1 the fist suits a grip 12 wide.
-void drawGrippingHand(QPainter &painter, QPointF grip, qreal scale, qreal reach);
-
-// The hand of a shared body drawn again on top, for an arm whose hand lies
-// over the other arm, as when the arms are crossed.
-void drawHandOnTop(QPainter &painter, const Body &body, QPointF hand, const Look &look);
-
 // An arm of a shared body bent at a given elbow, for poses where the
 // forearm comes towards the viewer and looks shorter than it is, such as
 // hands raised to the face with the elbows at the sides.
@@ -32,11 +23,6 @@ void drawBentArm(QPainter &painter, const Body &body, Side side, QPointF elbow, 
 // Both arms of a shared body raised to its face, elbows at its sides and
 // the palms over the face, as someone weeping or in despair holds it.
 void drawFaceInHands(QPainter &painter, const Body &body, const Look &look);
-
-// The back of a shared body's head, drawn over its face: hair all round,
-// falling down the back when it is long. Draw it after the arms, so that
-// hands raised to the face go out of sight behind the head.
-void drawBackOfHead(QPainter &painter, const Body &body, const Look &look);
 
 // Bands of cloth wound round a standing body from the shoulders to below
 // the hands, binding its arms to its sides.

@@ -1,9 +1,9 @@
+#include "suitscenes.h"
 #include "swordsfigures.h"
 #include "swordsparts.h"
 #include "swordsproneman.h"
 #include "swordsprops.h"
 #include "swordsscenery.h"
-#include "swordsscenes.h"
 
 #include "cardstyle.h"
 #include "courtscenery.h"
@@ -24,7 +24,7 @@ void drawSix(QPainter &painter, const CardStyle &style)
     // A ferryman poles a boat across still water towards a wooded shore. In
     // its bow six swords stand upright in a row; behind them a woman sits
     // hooded and bowed with a child close beside her.
-    fillSky(painter, QColor(0xc4ccd8), QColor(0xeef0f3), 66);
+    court::drawSky(painter, QColor(0xc4ccd8), QColor(0xeef0f3), 66);
     court::drawCloud(painter, QPointF(28, 22), 30, 9);
     court::drawCloud(painter, QPointF(78, 34), 24, 7);
     court::drawHills(painter, 66, 10, 0.8, QColor(0x9ab08a));
@@ -94,7 +94,7 @@ void drawSeven(QPainter &painter, const CardStyle &style)
     // Under a yellow sky a man slips away from an army's camp on tiptoe,
     // five swords bundled in his arms, looking back over his shoulder; two
     // swords are left standing in the ground behind him.
-    fillSky(painter, QColor(0xf0cc58), QColor(0xfaeab0), 110);
+    court::drawSky(painter, QColor(0xf0cc58), QColor(0xfaeab0), 110);
     court::drawHills(painter, 104, 8, 1.9, QColor(0xc8c088));
     court::drawGround(painter, 104, QColor(0xd8cc90));
     drawTent(painter, QPointF(8, 104), 16, 18, QColor(0xe8e0cc), QColor(0xc04040));
@@ -136,7 +136,7 @@ void drawEight(QPainter &painter, const CardStyle &style)
     // On wet, marshy ground a woman stands bound and blindfolded, hemmed in
     // by eight swords stuck in the earth round her; a castle stands on a
     // crag behind.
-    fillSky(painter, QColor(0xa4aebb), QColor(0xdadfe6), 96);
+    court::drawSky(painter, QColor(0xa4aebb), QColor(0xdadfe6), 96);
     court::drawCloud(painter, QPointF(24, 30), 30, 9);
     court::drawCloud(painter, QPointF(80, 16), 24, 8);
     drawCastleCrag(painter, QPointF(66, 88), 50);
@@ -173,7 +173,7 @@ void drawNine(QPainter &painter, const CardStyle &style)
     // In the dark of night someone sits up in bed with their face in their
     // hands; nine long swords hang level one above another on the black wall
     // behind, hilts to the left, all clear of the sleeper's head.
-    fillSky(painter, QColor(0x16181e), QColor(0x2a2e38));
+    court::drawSky(painter, QColor(0x16181e), QColor(0x2a2e38));
     // A little cold light on the wall, so that the dark hilts still show.
     drawGlow(painter, QPointF(50, 42), 64, QColor(0x7a869c));
     const qreal size = 72;

@@ -50,14 +50,6 @@ void drawLyingSword(QPainter &painter, QPointF grip, qreal size, qreal heading, 
     painter.restore();
 }
 
-void fillSky(QPainter &painter, const QColor &top, const QColor &bottom, qreal bottomAt)
-{
-    QPainterPath sky;
-    sky.addRoundedRect(QRectF(-2, -2, kDesignWidth + 4, kDesignHeight + 4), 2, 2);
-    fillOutlined(painter, sky, linearShade(QPointF(0, 0), QPointF(0, bottomAt), top, bottom),
-                 Qt::transparent, 0);
-}
-
 void fillDawnSky(QPainter &painter, qreal light, qreal horizon, const QColor &dawn)
 {
     QLinearGradient sky(QPointF(0, 0), QPointF(0, horizon));

@@ -43,10 +43,6 @@ void drawPlantedSword(QPainter &painter, QPointF entry, qreal size, qreal lean, 
 void drawLyingSword(QPainter &painter, QPointF grip, qreal size, qreal heading, qreal flatten,
                     const CardStyle &style, SwordCut cut = kSceneCut);
 
-// Paints the whole picture with a sky fading from `top` to `bottom`.
-void fillSky(QPainter &painter, const QColor &top, const QColor &bottom,
-             qreal bottomAt = kDesignHeight);
-
 // A sky dark from the top down to `light`, where it warms through to a
 // strip of `dawn` colour at the horizon.
 void fillDawnSky(QPainter &painter, qreal light, qreal horizon, const QColor &dawn);

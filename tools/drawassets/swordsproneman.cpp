@@ -10,8 +10,6 @@ namespace drawassets::swords {
 
 namespace {
 
-const QColor kSkinInk(0x6a4022);
-
 // He is laid out 100 long from the front of his head to his heels, with
 // the ground at y = 0 and his back rising to y = -21.
 constexpr qreal kLaidOutLength = 100;

@@ -1,13 +1,14 @@
-#include "swordsscenes.h"
-#include "numberscenes.h"
+#include "suitscenes.h"
 #include "swordsfigures.h"
 #include "swordsparts.h"
 #include "swordsprops.h"
 #include "swordsscenery.h"
 
 #include "cardstyle.h"
+#include "cloudhand.h"
 #include "courtscenery.h"
 #include "designbox.h"
+#include "figurefrombehind.h"
 #include "headwear.h"
 #include "painthelpers.h"
 #include "person.h"
@@ -32,20 +33,20 @@ void drawAce(QPainter &painter, const CardStyle &style)
     // sword straight up; its point passes through a crown hung with olive
     // and palm, and drops of light fall about it. A far range of peaks,
     // paler, stands behind a near one.
-    drawPeaks(painter,
-              {{-2, 140}, {14, 122}, {30, 138}, {46, 120}, {60, 136}, {80, 116}, {102, 134}},
-              QColor(0xbcc4d0), 132);
-    drawPeaks(painter,
-              {{-2, 160},
-               {10, 142},
-               {26, 156},
-               {40, 138},
-               {56, 158},
-               {70, 146},
-               {84, 160},
-               {96, 144},
-               {102, 150}},
-              QColor(0x8c96a6), 146);
+    court::drawPeaks(painter,
+                     {{-2, 140}, {14, 122}, {30, 138}, {46, 120}, {60, 136}, {80, 116}, {102, 134}},
+                     QColor(0xbcc4d0), 132);
+    court::drawPeaks(painter,
+                     {{-2, 160},
+                      {10, 142},
+                      {26, 156},
+                      {40, 138},
+                      {56, 158},
+                      {70, 146},
+                      {84, 160},
+                      {96, 144},
+                      {102, 150}},
+                     QColor(0x8c96a6), 146);
     drawGlow(painter, QPointF(50, 56), 56, QColor(0xfff2c0));
 
     const QPointF grip(50, 118);
@@ -60,8 +61,8 @@ void drawAce(QPainter &painter, const CardStyle &style)
         drawYod(painter, at, 2.2);
 
     drawGlow(painter, grip + QPointF(14, 0), 26, QColor(0xffffff));
-    drawGrippingHand(painter, grip, 0.92, 30);
-    drawBillowCloud(painter, QPointF(82, 119), 14);
+    drawCloudHand(painter,
+                  aceHand(grip, CloudHandHold::Fist, 2 * swords::kSceneCut.gripHalfWidth * size));
 }
 
 void drawTwo(QPainter &painter, const CardStyle &style)
@@ -70,7 +71,7 @@ void drawTwo(QPainter &painter, const CardStyle &style)
     // moon. A blindfolded woman sits on a stone bench with her back to the
     // water, her arms crossed on her breast, a sword in each hand rising
     // past her shoulders.
-    fillSky(painter, QColor(0x3e4a66), QColor(0xb4bdcc), 104);
+    court::drawSky(painter, QColor(0x3e4a66), QColor(0xb4bdcc), 104);
     fillOutlined(painter, crescentPath(QPointF(84, 18), 7, QPointF(-3.2, -1.6), 6.2),
                  QColor(0xf4eec8), QColor(0x8a7a3a), 0.7);
     court::drawSea(painter, 104, 146, -2, 102);
@@ -110,7 +111,7 @@ void drawTwo(QPainter &painter, const CardStyle &style)
     drawHeadwear(painter, body, Headwear::Blindfold, QColor(0xfbfbf8));
     drawArm(painter, body, Side::Left, rightHand, look);
     drawArm(painter, body, Side::Right, leftHand, look);
-    drawHandOnTop(painter, body, rightHand, look);
+    drawHand(painter, body, rightHand, look);
 }
 
 void drawThree(QPainter &painter, const CardStyle &style)
@@ -119,7 +120,7 @@ void drawThree(QPainter &painter, const CardStyle &style)
     // pierced by three swords: one straight down through its middle and two
     // slanting in from either side. The blades cross inside it and their
     // points come out below.
-    fillSky(painter, QColor(0x8a95a3), QColor(0xc2c9d2));
+    court::drawSky(painter, QColor(0x8a95a3), QColor(0xc2c9d2));
     drawStormClouds(painter, 34, QColor(0x7a8492));
     drawRain(painter, QRectF(-2, 26, 104, 144), QColor(60, 75, 95, 150));
 
@@ -164,7 +165,7 @@ void drawFive(QPainter &painter, const CardStyle &style)
     // rest on his shoulder, a third is in his other hand and two more lie on
     // the ground. He smirks after the two who walk away towards the water,
     // one of them weeping into his hands.
-    fillSky(painter, QColor(0xa8b4c4), QColor(0xe4e8ee), 100);
+    court::drawSky(painter, QColor(0xa8b4c4), QColor(0xe4e8ee), 100);
     court::drawCloud(painter, QPointF(20, 30), 30, 9);
     court::drawCloud(painter, QPointF(76, 18), 34, 10);
     court::drawCloud(painter, QPointF(46, 58), 26, 8);
@@ -225,18 +226,5 @@ void drawFive(QPainter &painter, const CardStyle &style)
 }
 
 } // namespace swords
-
-bool drawSwordsScene(QPainter &painter, int rank, const QRectF &area, const CardStyle &style)
-{
-    using Scene = void (*)(QPainter &, const CardStyle &);
-    static const Scene scenes[] = {
-        swords::drawAce, swords::drawTwo,   swords::drawThree, swords::drawFour, swords::drawFive,
-        swords::drawSix, swords::drawSeven, swords::drawEight, swords::drawNine, swords::drawTen};
-    if (rank < 1 || rank > int(std::size(scenes)))
-        return false;
-    const DesignBox box(painter, area, QSizeF(swords::kDesignWidth, swords::kDesignHeight));
-    scenes[rank - 1](painter, style);
-    return true;
-}
 
 } // namespace drawassets
