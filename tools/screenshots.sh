@@ -53,13 +53,6 @@ for attempt in 1 2 3 4 5 6 7 8; do
     cast "$reading"
 done
 
-# The sixth toss hands the focus to Generate IChing Tarot Reading.
-keys "$reading" space
-viewer=$(wait_window "Vorlin v1.15" "$E2E_WAIT" "$reading") || fail "no viewer"
-shoot "$viewer" viewer
-keys "$viewer" Escape
-wait_hidden "$viewer" || fail "the viewer stayed"
-
 keys "$reading" alt+h a
 about=$(wait_window "Vorlin v1.15" "$E2E_WAIT" "$reading") || fail "no about box"
 shoot "$about" about-box
@@ -89,6 +82,16 @@ xdotool mousemove --window "$reading" 68 110
 wait_until 10 -- shows_other_than "$reading" || fail "no tooltip on the cast figure"
 shoot_screen "$reading" hexagram-parts-tooltip 0 60
 xdotool mousemove 0 0
+
+# Entering the cast handed the focus to Generate IChing Tarot Reading. The
+# viewer shows the cast's cards, Justice and then the Nine of Cups: Next
+# steps on to the second, one of the number cards drawn as a scene.
+keys "$reading" space
+viewer=$(wait_window "Vorlin v1.15" "$E2E_WAIT" "$reading") || fail "no viewer"
+keys "$viewer" Return
+shoot "$viewer" viewer
+keys "$viewer" Escape
+wait_hidden "$viewer" || fail "the viewer stayed"
 
 keys "$reading" alt+f s
 wait_hidden "$reading" || fail "the reading form stayed"
