@@ -2,8 +2,9 @@
 # Takes the README's screenshots from the real program under Xvfb and
 # openbox: the reading form before and after the sixth toss, with the tooltip
 # of the changing lines, the card viewer, the about box, the context menu with
-# Copy Reading and the start form, and the complete reading form once more
-# under GNOME's dark style. Usage: tools/screenshots.sh [BINARY] [OUTDIR]
+# Enter a Cast and Copy Reading, the Enter a Cast dialog, the tooltip with the
+# parts of the cast hexagram and the start form, and the complete reading form
+# once more under GNOME's dark style. Usage: tools/screenshots.sh [BINARY] [OUTDIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 export VORLIN=${1:-$here/build/test/src/vorlin}
@@ -52,24 +53,45 @@ for attempt in 1 2 3 4 5 6 7 8; do
     cast "$reading"
 done
 
-# The sixth toss hands the focus to Generate IChing Tarot Reading.
-keys "$reading" space
-viewer=$(wait_window "Vorlin v1.15" "$E2E_WAIT" "$reading") || fail "no viewer"
-shoot "$viewer" viewer
-keys "$viewer" Escape
-wait_hidden "$viewer" || fail "the viewer stayed"
-
 keys "$reading" alt+h a
 about=$(wait_window "Vorlin v1.15" "$E2E_WAIT" "$reading") || fail "no about box"
 shoot "$about" about-box
 keys "$about" Return
 wait_hidden "$about" || fail "the about box stayed"
 
-# The judgement box's context menu: its own entries, then Copy Reading.
+# The judgement box's context menu: its own entries, then Enter a Cast and
+# Copy Reading.
 xdotool mousemove --window "$reading" 300 270 click 3
 wait_popup "$reading" || fail "no context menu"
 shoot_screen "$reading" copy-reading-menu
 keys "$reading" Escape
+
+# A cast of one's own, typed bottom line first: 55 Feng, lines 4 and 5
+# changing.
+keys "$reading" shift+F10
+wait_popup "$reading" || fail "no context menu"
+xdotool key --clearmodifiers e
+dialog=$(wait_window "Enter a Cast") || fail "no Enter a Cast dialog"
+keys "$dialog" 7 8 7 9 6 8
+shoot "$dialog" enter-cast
+keys "$dialog" Return
+wait_hidden "$dialog" || fail "the Enter a Cast dialog stayed"
+# The top row of the cast figure does not change, so it shows the figure's
+# own tooltip with the parts of the hexagram.
+xdotool mousemove --window "$reading" 68 110
+wait_until 10 -- shows_other_than "$reading" || fail "no tooltip on the cast figure"
+shoot_screen "$reading" hexagram-parts-tooltip 0 60
+xdotool mousemove 0 0
+
+# Entering the cast handed the focus to Generate IChing Tarot Reading. The
+# viewer shows the cast's cards, Justice and then the Nine of Cups: Next
+# steps on to the second, one of the number cards drawn as a scene.
+keys "$reading" space
+viewer=$(wait_window "Vorlin v1.15" "$E2E_WAIT" "$reading") || fail "no viewer"
+keys "$viewer" Return
+shoot "$viewer" viewer
+keys "$viewer" Escape
+wait_hidden "$viewer" || fail "the viewer stayed"
 
 keys "$reading" alt+f s
 wait_hidden "$reading" || fail "the reading form stayed"

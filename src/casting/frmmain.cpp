@@ -218,6 +218,7 @@ void FrmMain::Form_Unload()
     if (m_printDialog)
         m_printDialog->reject();
     m_cast.clearMarks();
+    m_reading.reset(); // it was the reading of those lines
     if (m_closingForStartAgain || m_host.isEnding())
         return;
     m_host.EndApplication();

@@ -42,6 +42,28 @@ QString rowProblem(const FrmMain &form)
     return {};
 }
 
+// The reading is the one worked out from the lines on the form: there once
+// all six are cast, and telling the hexagram the form shows.
+QString readingProblem(const FrmMain &form)
+{
+    const CastState &cast = form.cast();
+    const bool complete =
+        cast.tossIndex == kLineCount - 1 && cast.marks[kLineCount - 1] != line::NotCast;
+    const std::optional<Reading> &reading = form.reading();
+    if (complete != reading.has_value())
+        return complete ? QStringLiteral("six lines are cast but there is no reading")
+                        : QStringLiteral("a reading stands without six lines cast");
+    if (!reading)
+        return {};
+    if (reading->marks != cast.marks)
+        return QStringLiteral("the reading's lines are not the lines cast");
+    const auto *title = form.findChild<QLabel *>(QStringLiteral("lblJudgement"));
+    if (!title || title->text() != QLatin1String(reading->cast.entry.title))
+        return QStringLiteral("the form shows \"%1\" for a reading of %2")
+            .arg(title ? title->text() : QString(), QLatin1String(reading->cast.entry.title));
+    return {};
+}
+
 QString viewerProblem(const Application &app)
 {
     const int position = app.readingCards.TarotCardPosition;
@@ -102,8 +124,8 @@ QString brokenInvariant(Application &app, const fake::Process &process)
 {
     FrmMain &reading = app.readingForm();
     for (const QString &problem :
-         {castProblem(reading.cast()), rowProblem(reading), viewerProblem(app), formsProblem(app),
-          endProblem(app, process)}) {
+         {castProblem(reading.cast()), rowProblem(reading), readingProblem(reading),
+          viewerProblem(app), formsProblem(app), endProblem(app, process)}) {
         if (!problem.isEmpty())
             return problem;
     }

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/frmstart.h"
+#include "casting/frmentercast.h"
 #include "casting/frmmain.h"
 #include "fakeplatform.h"
 #include "links/frmabout.h"
@@ -211,6 +212,8 @@ void RandomUser::driveModalDialog()
         ++m_reached.viewerOpenings;
     if (qobject_cast<FrmAbout *>(dialog))
         ++m_reached.aboutOpenings;
+    if (qobject_cast<FrmEnterCast *>(dialog))
+        ++m_reached.enterCastOpenings;
     note(QStringLiteral("%1 opens").arg(nameOf(dialog)));
     checkInvariants();
     const int steps = below(kMostDialogSteps + 1);
@@ -390,6 +393,12 @@ void RandomUser::runMenuCommand(QWidget &window)
             if (!item->isSeparator() && !item->menu() && item->isEnabled() && item->isVisible())
                 commands.append(item);
         }
+    }
+    // The commands the context menus add, as the context menu key offers them.
+    for (QAction *item : window.findChildren<QAction *>()) {
+        if (!qobject_cast<QMenu *>(item->parent()) && !item->objectName().isEmpty() &&
+            !item->isSeparator() && item->isEnabled())
+            commands.append(item);
     }
     if (commands.isEmpty())
         return;

@@ -12,10 +12,10 @@ class QWidget;
 
 // A user who does random things to the program on the fake platform: clicks
 // buttons and link labels, presses keys, types into the start form's boxes,
-// runs menu commands and uses the close box, inside the modal viewer and
-// about box as well, while message boxes are answered at random. After every
-// step it checks the program's invariants. When the program ends, a fresh
-// copy is started for the remaining steps.
+// runs the commands of the menu bars and the context menus and uses the close
+// box, inside the modal viewer, about box and Enter a Cast dialog as well, while message boxes are
+// answered at random. After every step it checks the program's invariants. When the program ends, a
+// fresh copy is started for the remaining steps.
 class RandomUser : public QObject
 {
     Q_OBJECT
@@ -29,6 +29,7 @@ public:
         int stepsWithFullFigure = 0;
         int viewerOpenings = 0;
         int aboutOpenings = 0;
+        int enterCastOpenings = 0;
         int messages = 0;
         int pagesOpened = 0;
     };

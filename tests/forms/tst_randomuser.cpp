@@ -59,9 +59,10 @@ private slots:
         // The walk went everywhere a user can go, not just round the first form.
         const RandomUser::Reached &reached = user.reached();
         qInfo("seed %u: %d runs, %d steps on the start form, %d with a full figure, "
-              "%d viewer and %d about openings, %d messages, %d pages",
+              "%d viewer, %d about and %d Enter a Cast openings, %d messages, %d pages",
               seed, reached.runs, reached.stepsOnStartForm, reached.stepsWithFullFigure,
-              reached.viewerOpenings, reached.aboutOpenings, reached.messages, reached.pagesOpened);
+              reached.viewerOpenings, reached.aboutOpenings, reached.enterCastOpenings,
+              reached.messages, reached.pagesOpened);
         if (steps() < kDefaultSteps)
             return; // a short replay need not get everywhere
         QVERIFY(reached.runs > 1);
@@ -69,6 +70,7 @@ private slots:
         QVERIFY(reached.stepsWithFullFigure > 0);
         QVERIFY(reached.viewerOpenings > 0);
         QVERIFY(reached.aboutOpenings > 0);
+        QVERIFY(reached.enterCastOpenings > 0);
         QVERIFY(reached.messages > 0);
     }
 };

@@ -7,6 +7,9 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <algorithm>
+#include <vector>
+
 namespace drawassets::court {
 
 namespace {
@@ -24,6 +27,14 @@ constexpr qreal kFoot = 170;
 
 } // namespace
 
+void drawSky(QPainter &painter, const QColor &top, const QColor &horizon, qreal at)
+{
+    QPainterPath sky;
+    sky.addRect(QRectF(QPointF(kLeftEdge, kLeftEdge), QPointF(kRightEdge, kFoot)));
+    fillOutlined(painter, sky, linearShade(QPointF(0, 0), QPointF(0, at), top, horizon),
+                 Qt::transparent, 0);
+}
+
 void drawGround(QPainter &painter, qreal top, const QColor &colour)
 {
     QPainterPath ground;
@@ -35,6 +46,55 @@ void drawGround(QPainter &painter, qreal top, const QColor &colour)
     fillOutlined(painter, ground,
                  linearShade(QPointF(0, top), QPointF(0, kFoot - 2), colour, colour.darker(120)),
                  colour.darker(160), 1);
+}
+
+void drawPeaks(QPainter &painter, std::initializer_list<QPointF> ridge, const QColor &rock,
+               qreal snowLine)
+{
+    const std::vector<QPointF> points(ridge);
+    QPainterPath range;
+    range.moveTo(kLeftEdge, kFoot);
+    for (const QPointF &point : points)
+        range.lineTo(point);
+    range.lineTo(kRightEdge, kFoot);
+    range.closeSubpath();
+    const QColor ink = rock.darker(200);
+    const qreal top = std::min_element(points.begin(), points.end(), [](QPointF a, QPointF b) {
+                          return a.y() < b.y();
+                      })->y();
+    fillOutlined(
+        painter, range,
+        linearShade(QPointF(0, top), QPointF(0, top + 50), rock.lighter(112), rock.darker(115)),
+        ink, 0.8);
+    painter.save();
+    painter.setClipPath(range, Qt::IntersectClip);
+    for (std::size_t i = 1; i + 1 < points.size(); i += 2) {
+        const QPointF summit = points[i];
+        const QPointF left = points[i - 1];
+        const QPointF right = points[i + 1];
+        // The light comes from the left: each summit's right flank is in shade.
+        QPainterPath flank;
+        flank.moveTo(summit);
+        flank.lineTo(right);
+        flank.lineTo(summit + QPointF((right.x() - summit.x()) * 0.35, kFoot - summit.y()));
+        flank.closeSubpath();
+        fillOutlined(painter, flank, rock.darker(118), Qt::transparent, 0);
+        if (summit.y() > snowLine)
+            continue;
+        const qreal depth = (snowLine - summit.y()) * 0.6;
+        const QPointF downLeft = (left - summit) / std::max<qreal>(1, left.y() - summit.y());
+        const QPointF downRight = (right - summit) / std::max<qreal>(1, right.y() - summit.y());
+        QPainterPath cap;
+        cap.moveTo(summit);
+        cap.lineTo(summit + downRight * depth);
+        cap.lineTo(summit + (downLeft + downRight) * depth * 0.3 + QPointF(0, depth * 0.45));
+        cap.lineTo(summit + downLeft * depth * 0.7 + QPointF(1, depth * 0.2));
+        cap.lineTo(summit + downLeft * depth);
+        cap.closeSubpath();
+        fillOutlined(painter, cap, QColor(0xf6f8fb), ink, 0.6);
+    }
+    painter.restore();
+    strokePath(painter, range, ink, 0.8);
 }
 
 void drawSea(QPainter &painter, qreal horizon, qreal bottom, qreal left, qreal right)

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPointF>
 
+#include <initializer_list>
+
 class QPainter;
 
 // The country round the court figures: sea, fields, wind and desert, kept
@@ -10,9 +12,20 @@ class QPainter;
 // 100 x 168 design box the court cards are drawn in.
 namespace drawassets::court {
 
+// A sky of the scene's own over the whole picture, in place of the card's
+// panel: `top` at the top of the picture shading to `horizon` at the height
+// given, and that colour on below it.
+void drawSky(QPainter &painter, const QColor &top, const QColor &horizon, qreal at = 168);
+
 // The ground from `top` down past the foot of the picture, bowing up a
 // little in the middle.
 void drawGround(QPainter &painter, qreal top, const QColor &colour);
+
+// A range of bare peaks whose ridge runs through `ridge` from the left edge
+// to the right, saddles and summits taking turns (the first point a saddle),
+// lit from the left. Summits above `snowLine` are capped with snow.
+void drawPeaks(QPainter &painter, std::initializer_list<QPointF> ridge, const QColor &rock,
+               qreal snowLine = -1);
 
 // The sea from the horizon down to `bottom` between `left` and `right`, with
 // rows of small waves that grow towards the front.

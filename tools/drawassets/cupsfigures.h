@@ -12,10 +12,6 @@ namespace drawassets {
 // flat-shaded style, in the units of the 100 x 168 design box.
 namespace cups {
 
-// A figure turned away from the viewer: the same body, with the back of the
-// head where the face would be. Long hair falls down the back.
-void drawBodyFromBehind(QPainter &painter, const Body &body, const Look &look);
-
 // A seated figure sitting on the ground with its legs crossed in front of
 // it: the seated body down to the lap, then the folded shins. The ground
 // lies about 14 figure units under the seat.
@@ -32,19 +28,6 @@ void drawFeltCap(QPainter &painter, const Body &body, const QColor &felt);
 // (clockwise from pointing right) from the shoulder, bent so that the hand
 // is `share` of a straight arm's reach away.
 QPointF handAt(const Body &body, Side side, qreal angle, qreal share = 0.95);
-
-// A bare hand reaching out of a cloud and closing round a cup's stem at
-// `grip`; the forearm comes from inside the cloud. `size` is the width of
-// the fist. Draw the cup first, so the fingers close over its stem.
-struct CloudHand
-{
-    QPointF grip;
-    qreal size = 8;
-    QPointF cloudCentre;
-    qreal cloudWidth = 30;
-    qreal cloudHeight = 14;
-};
-void drawCloudHand(QPainter &painter, const CloudHand &hand);
 
 } // namespace cups
 

@@ -29,14 +29,6 @@ QPainterPath windowPath(QPointF centre, qreal width, qreal height)
 
 } // namespace
 
-void drawSky(QPainter &painter, qreal horizon, const QColor &top, const QColor &bottom)
-{
-    QPainterPath sky;
-    sky.addRoundedRect(QRectF(QPointF(kLeftEdge, kTopEdge), QPointF(kRightEdge, horizon)), 2, 2);
-    fillOutlined(painter, sky, linearShade(QPointF(0, 0), QPointF(0, horizon), top, bottom),
-                 Qt::transparent, 0);
-}
-
 void drawHouse(QPainter &painter, QPointF base, qreal width, const QColor &walls,
                const QColor &roof)
 {
@@ -149,42 +141,6 @@ void drawWater(QPainter &painter, const QPainterPath &shape, const QColor &light
         }
     }
     painter.restore();
-}
-
-void drawPeaks(QPainter &painter, qreal base, std::initializer_list<QPointF> peaks,
-               const QColor &rock)
-{
-    const QColor ink = rock.darker(200);
-    for (const QPointF &peak : peaks) {
-        const qreal x = peak.x();
-        const qreal height = peak.y();
-        const QPointF top(x, base - height);
-        const QPointF left(x - height * 0.75, base);
-        const QPointF right(x + height * 0.7, base);
-        QPainterPath lit;
-        lit.moveTo(left);
-        lit.lineTo(top);
-        lit.lineTo(x + height * 0.05, base);
-        lit.closeSubpath();
-        QPainterPath shaded;
-        shaded.moveTo(x + height * 0.05, base);
-        shaded.lineTo(top);
-        shaded.lineTo(right);
-        shaded.closeSubpath();
-        fillOutlined(painter, lit, rock.lighter(112), ink, 0.7);
-        fillOutlined(painter, shaded, rock.darker(115), ink, 0.7);
-        // A cap of snow on the summit, ragged along its lower edge.
-        QPainterPath snow;
-        const qreal cap = height * 0.24;
-        snow.moveTo(top);
-        snow.lineTo(top + QPointF(-cap * 0.75, cap));
-        snow.lineTo(top + QPointF(-cap * 0.3, cap * 0.75));
-        snow.lineTo(top + QPointF(0, cap * 1.05));
-        snow.lineTo(top + QPointF(cap * 0.35, cap * 0.7));
-        snow.lineTo(top + QPointF(cap * 0.7, cap));
-        snow.closeSubpath();
-        fillOutlined(painter, snow, QColor(0xf4f6fa), ink, 0.5);
-    }
 }
 
 void drawRainbow(QPainter &painter, QPointF foot, QSizeF radii, qreal width)

@@ -6,17 +6,11 @@
 #include <QPointF>
 #include <QSizeF>
 
-#include <initializer_list>
-
 class QPainter;
 
 // Country and buildings for the scenes of the Cups, in the units of the
 // 100 x 168 design box.
 namespace drawassets::cups {
-
-// The sky from the top of the picture down to `horizon`, fading from `top`
-// to `bottom`, over whatever the card's panel shows.
-void drawSky(QPainter &painter, qreal horizon, const QColor &top, const QColor &bottom);
 
 // A house with a pitched roof, a door and windows, standing on `base`.
 void drawHouse(QPainter &painter, QPointF base, qreal width, const QColor &walls,
@@ -33,11 +27,6 @@ void drawStoneBridge(QPainter &painter, qreal left, qreal right, qreal deck, qre
 // Flowing water filling `shape`, with ripples across it.
 void drawWater(QPainter &painter, const QPainterPath &shape, const QColor &light,
                const QColor &deep);
-
-// A range of steep peaks along `base`: each peak given by where it stands
-// along the base and how high it rises, snow on the highest.
-void drawPeaks(QPainter &painter, qreal base, std::initializer_list<QPointF> peaks,
-               const QColor &rock);
 
 // A rainbow's bands arching up from the horizon at `foot`, `radii` to its
 // outer band across and up, `width` deep.

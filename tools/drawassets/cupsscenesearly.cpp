@@ -1,12 +1,15 @@
 #include "cupsparts.h"
+#include "suitscenes.h"
 
 #include "cardstyle.h"
+#include "cloudhand.h"
 #include "courtcreatures.h"
 #include "courtscenery.h"
 #include "cupsfigures.h"
 #include "cupsprops.h"
 #include "cupsscenery.h"
 #include "emblemprops.h"
+#include "figurefrombehind.h"
 #include "headwear.h"
 #include "heldsymbol.h"
 #include "painthelpers.h"
@@ -61,7 +64,7 @@ void drawStream(QPainter &painter, QPointF from, QPointF landing, qreal rise)
 
 } // namespace
 
-void aceOfCups(QPainter &painter, const CardStyle &style)
+void drawAce(QPainter &painter, const CardStyle &style)
 {
     // A hand reaches out of a cloud holding up the cup. Five streams leap
     // from it into a pool of water lilies, drops of dew fall round it, and a
@@ -92,11 +95,11 @@ void aceOfCups(QPainter &painter, const CardStyle &style)
         drawWaterLily(painter, at, size, flowering);
 
     drawHeldSymbol(painter, Suit::Cups, grip, size, 0, style);
-    drawCloudHand(painter, {grip, 13, QPointF(84, 98), 30, 18});
+    drawCloudHand(painter, aceHand(grip, CloudHandHold::Fist, 7));
     drawDove(painter, QPointF(44, 20), 38);
 }
 
-void twoOfCups(QPainter &painter, const CardStyle &style)
+void drawTwo(QPainter &painter, const CardStyle &style)
 {
     // A young man and a young woman, both crowned with leaves, pledge each
     // other with their cups. Over them rises the staff with the two
@@ -144,7 +147,7 @@ void twoOfCups(QPainter &painter, const CardStyle &style)
     drawArm(painter, woman, Side::Right, woman.map(QPointF(16, -52)), hers);
 }
 
-void threeOfCups(QPainter &painter, const CardStyle &style)
+void drawThree(QPainter &painter, const CardStyle &style)
 {
     // Three women dance in a ring in a garden, each lifting her cup high so
     // the three meet; the fruit of the harvest lies at their feet.
@@ -209,7 +212,7 @@ void threeOfCups(QPainter &painter, const CardStyle &style)
     court::drawFlowers(painter, QPointF(50, 164), 5, QColor(0xf4f0f0));
 }
 
-void fourOfCups(QPainter &painter, const CardStyle &style)
+void drawFour(QPainter &painter, const CardStyle &style)
 {
     // A young man sits under a tree with his arms folded, brooding over three
     // cups on the grass before him, and does not see the hand that reaches
@@ -237,15 +240,21 @@ void fourOfCups(QPainter &painter, const CardStyle &style)
 
     const QPointF grip(34, 80);
     drawHeldSymbol(painter, Suit::Cups, grip, cup, 0, style);
-    drawCloudHand(painter, {grip, 8.5, QPointF(14, 76), 24, 15});
+    CloudHand hand;
+    hand.grip = grip;
+    hand.size = 10;
+    hand.stemWidth = 3.5;
+    hand.towards = 185;
+    hand.reach = 1.9;
+    drawCloudHand(painter, hand);
 }
 
-void fiveOfCups(QPainter &painter, const CardStyle &style)
+void drawFive(QPainter &painter, const CardStyle &style)
 {
     // Under a grey sky a figure wrapped in a black cloak hangs its head over
     // three spilled cups, not turning to the two still standing behind it. A
     // river runs past, and a bridge crosses it to a keep on the far side.
-    drawSky(painter, 104, QColor(0x8a94a6), QColor(0xcfd4dc));
+    court::drawSky(painter, QColor(0x8a94a6), QColor(0xcfd4dc), 104);
     court::drawHills(painter, 104, 10, 2.2, QColor(0x9aa88a));
     drawKeep(painter, QPointF(84, 100), 12, 22, QColor(0xb9b0a2));
     QPainterPath river;

@@ -1,4 +1,5 @@
 #include "cupsparts.h"
+#include "suitscenes.h"
 
 #include "cardstyle.h"
 #include "courtcreatures.h"
@@ -7,6 +8,7 @@
 #include "cupsprops.h"
 #include "cupsscenery.h"
 #include "cupsvisions.h"
+#include "figurefrombehind.h"
 #include "headwear.h"
 #include "painthelpers.h"
 #include "person.h"
@@ -38,7 +40,7 @@ void drawPlinth(QPainter &painter, QPointF top, qreal width, qreal height)
 
 } // namespace
 
-void sixOfCups(QPainter &painter, const CardStyle &style)
+void drawSix(QPainter &painter, const CardStyle &style)
 {
     // In the courtyard of an old manor a boy bends to hand a little girl a
     // cup full of white flowers; more cups of flowers stand round them, one
@@ -87,11 +89,11 @@ void sixOfCups(QPainter &painter, const CardStyle &style)
         drawCupOfFlowers(painter, QPointF(x, 166), cup, style);
 }
 
-void sevenOfCups(QPainter &painter, const CardStyle &style)
+void drawSeven(QPainter &painter, const CardStyle &style)
 {
     // Seven cups float on banks of cloud, each holding its own vision; a
     // figure in shadow, seen from behind, starts back from them.
-    drawSky(painter, 168, QColor(0xd8d4ea), QColor(0xeef0f8));
+    court::drawSky(painter, QColor(0xd8d4ea), QColor(0xeef0f8), 168);
 
     using Vision = void (*)(QPainter &, QPointF, qreal);
     const qreal cup = 18;
@@ -124,14 +126,16 @@ void sevenOfCups(QPainter &painter, const CardStyle &style)
     drawArm(painter, body, Side::Left, handAt(body, Side::Left, 105), shadow);
 }
 
-void eightOfCups(QPainter &painter, const CardStyle &style)
+void drawEight(QPainter &painter, const CardStyle &style)
 {
     // By night, under a waning moon, a man in a red cloak walks away with
     // his staff towards the mountains, leaving eight cups stacked behind him
     // with a gap where one is missing.
-    drawSky(painter, 118, QColor(0x1c2656), QColor(0x5a6a9c));
+    court::drawSky(painter, QColor(0x1c2656), QColor(0x5a6a9c), 118);
     drawMoonFace(painter, QPointF(50, 24), 11);
-    drawPeaks(painter, 112, {QPointF(14, 36), QPointF(44, 52), QPointF(84, 42)}, QColor(0x8a8a9a));
+    court::drawPeaks(painter,
+                     {{-2, 97}, {14, 76}, {23, 88}, {44, 60}, {67, 93}, {84, 70}, {102, 96}},
+                     QColor(0x8a8a9a), 86);
     court::drawGround(painter, 108, QColor(0x6a6a5a));
     QPainterPath stream;
     stream.moveTo(-1.5, 118);
@@ -184,7 +188,7 @@ void eightOfCups(QPainter &painter, const CardStyle &style)
         drawStandingCup(painter, QPointF(x, 162), cup, style);
 }
 
-void nineOfCups(QPainter &painter, const CardStyle &style)
+void drawNine(QPainter &painter, const CardStyle &style)
 {
     // A well-fed man sits on a bench with his arms folded, pleased with
     // himself; behind him nine cups stand in an arch on a table draped to
@@ -242,7 +246,7 @@ void nineOfCups(QPainter &painter, const CardStyle &style)
     drawArm(painter, body, Side::Right, body.map(QPointF(-10, -19)), look);
 }
 
-void tenOfCups(QPainter &painter, const CardStyle &style)
+void drawTen(QPainter &painter, const CardStyle &style)
 {
     // Ten cups shine in a rainbow over a man and a woman who lift their
     // arms to it, his arm round her; their two children dance beside them,

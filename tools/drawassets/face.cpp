@@ -13,7 +13,6 @@ namespace drawassets {
 
 namespace {
 
-const QColor kSkinInk(0x6a4022);
 const QColor kEye(0x2a1a10);
 constexpr qreal kHeadRadius = 8;
 

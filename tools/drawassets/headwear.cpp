@@ -273,6 +273,35 @@ void drawHood(QPainter &painter, const QColor &cloth, qreal line)
     strokePath(painter, rim, cloth.darker(160), line * 1.6);
 }
 
+void drawBandage(QPainter &painter, const QColor &linen, qreal line)
+{
+    const QColor ink = linen.darker(180);
+    QPainterPath band;
+    band.moveTo(-8.9, -4.5);
+    band.quadTo(0, -8.5, 8.9, -4.5);
+    band.lineTo(8.6, -0.8);
+    band.quadTo(0, -4.5, -8.6, -0.8);
+    band.closeSubpath();
+    fillOutlined(painter, band, linen, ink, line * 0.8);
+    // A second turn crossing over the crown.
+    QPainterPath turn;
+    turn.moveTo(-6.5, -5.5);
+    turn.quadTo(-1, -12.5, 5.5, -9.5);
+    turn.lineTo(6.5, -7);
+    turn.quadTo(0, -10, -4, -5.8);
+    turn.closeSubpath();
+    fillOutlined(painter, turn, linen, ink, line * 0.8);
+    // The knot and its loose ends beside the head.
+    fillCircle(painter, QPointF(9, -3), 1.8, linen, ink, line * 0.7);
+    for (const qreal spread : {0.0, 3.0}) {
+        QPainterPath end;
+        end.moveTo(9.5, -2);
+        end.quadTo(12 + spread, 1, 11 + spread, 5);
+        strokePath(painter, end, ink, 2.6);
+        strokePath(painter, end, linen, 1.6);
+    }
+}
+
 } // namespace
 
 void drawHeadwear(QPainter &painter, const Body &body, Headwear kind, const QColor &accent)
@@ -309,6 +338,9 @@ void drawHeadwear(QPainter &painter, const Body &body, Headwear kind, const QCol
         break;
     case Headwear::Hood:
         drawHood(painter, accent, line);
+        break;
+    case Headwear::Bandage:
+        drawBandage(painter, accent, line);
         break;
     }
 }

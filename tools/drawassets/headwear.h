@@ -19,6 +19,7 @@ enum class Headwear {
     Laurel,      // green wreath
     Blindfold,   // cloth band over the eyes
     Hood,        // cowl drawn up round the face, falling to the shoulders
+    Bandage,     // linen wound round the brow and over the crown, knotted at the side
 };
 
 // Sits the headwear on the head of a figure already drawn. The accent colours

@@ -1,45 +1,49 @@
 #include "numberscenes.h"
 
-#include "cardstyle.h"
-#include "painthelpers.h"
-#include "piplayout.h"
-#include "suitsymbols.h"
+#include "courtparts.h"
+#include "designbox.h"
+#include "suitscenes.h"
 
 #include <QPainter>
+#include <QPainterPath>
+
+#include <array>
 
 namespace drawassets {
 
 namespace {
 
-void drawPips(QPainter &painter, const CardIdentity &card, const QRectF &area,
-              const CardStyle &style)
-{
-    const PipLayout layout = pipLayout(card.suit, card.rank);
-    const qreal side = layout.size * area.width();
-    if (card.rank == 1) // the Ace's single symbol gets a halo of its own
-        drawGlow(painter, area.center(), area.width() * 0.62, style.frame);
-    for (const QPointF &centre : layout.centres) {
-        const QPointF at(area.left() + centre.x() * area.width(),
-                         area.top() + centre.y() * area.height());
-        drawSuitSymbol(painter, card.suit, QRectF(at.x() - side / 2, at.y() - side / 2, side, side),
-                       style);
-    }
-}
+using Scene = void (*)(QPainter &painter, const CardStyle &style);
+using SuitScenes = std::array<Scene, 10>;
 
-bool drawSuitScene(QPainter &painter, const CardIdentity &card, const QRectF &area,
-                   const CardStyle &style)
+// Ace to Ten.
+constexpr SuitScenes kCups = {cups::drawAce,  cups::drawTwo, cups::drawThree, cups::drawFour,
+                              cups::drawFive, cups::drawSix, cups::drawSeven, cups::drawEight,
+                              cups::drawNine, cups::drawTen};
+constexpr SuitScenes kPentacles = {pentacles::drawAce,   pentacles::drawTwo,   pentacles::drawThree,
+                                   pentacles::drawFour,  pentacles::drawFive,  pentacles::drawSix,
+                                   pentacles::drawSeven, pentacles::drawEight, pentacles::drawNine,
+                                   pentacles::drawTen};
+constexpr SuitScenes kSwords = {
+    swords::drawAce, swords::drawTwo,   swords::drawThree, swords::drawFour, swords::drawFive,
+    swords::drawSix, swords::drawSeven, swords::drawEight, swords::drawNine, swords::drawTen};
+constexpr SuitScenes kWands = {wands::drawAce,  wands::drawTwo, wands::drawThree, wands::drawFour,
+                               wands::drawFive, wands::drawSix, wands::drawSeven, wands::drawEight,
+                               wands::drawNine, wands::drawTen};
+
+const SuitScenes &scenesOf(Suit suit)
 {
-    switch (card.suit) {
+    switch (suit) {
     case Suit::Cups:
-        return drawCupsScene(painter, card.rank, area, style);
+        return kCups;
     case Suit::Pentacles:
-        return drawPentaclesScene(painter, card.rank, area, style);
+        return kPentacles;
     case Suit::Swords:
-        return drawSwordsScene(painter, card.rank, area, style);
+        return kSwords;
     case Suit::Wands:
-        return drawWandsScene(painter, card.rank, area, style);
+        break;
     }
-    return false;
+    return kWands;
 }
 
 } // namespace
@@ -47,11 +51,16 @@ bool drawSuitScene(QPainter &painter, const CardIdentity &card, const QRectF &ar
 void drawNumberScene(QPainter &painter, const CardIdentity &card, const QRectF &area,
                      const CardStyle &style)
 {
-    painter.save();
-    const bool drawn = drawSuitScene(painter, card, area, style);
-    painter.restore();
-    if (!drawn)
-        drawPips(painter, card, area, style);
+    const SuitScenes &scenes = scenesOf(card.suit);
+    if (card.rank < 1 || card.rank > static_cast<int>(scenes.size()))
+        return;
+    const DesignBox box(painter, area, QSizeF(100, court::kDesignHeight));
+    // Skies and fields run out just past the picture area, never over the
+    // frame's inner rule.
+    QPainterPath bounds;
+    bounds.addRoundedRect(QRectF(-2, -2, 104, court::kDesignHeight + 4), 2, 2);
+    painter.setClipPath(bounds, Qt::IntersectClip);
+    scenes[static_cast<std::size_t>(card.rank - 1)](painter, style);
 }
 
 } // namespace drawassets

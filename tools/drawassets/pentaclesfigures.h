@@ -14,16 +14,8 @@ struct CardStyle;
 // bodies, in the units of the 100 x 168 design box.
 namespace drawassets::pentacles {
 
-// A hand reaching out of a cloud, palm up, with a pentacle of `size` standing
-// on it. The cloud lies to the viewer's left of the hand.
-void drawCloudHandWithPentacle(QPainter &painter, QPointF cloud, QPointF pentacle, qreal size,
-                               const CardStyle &style);
-
 // Patches of odd cloth sewn on a figure's clothes, for the ragged poor.
 void drawPatches(QPainter &painter, const Body &body, const QColor &cloth);
-
-// A strip of linen wound round the head of a figure already drawn.
-void drawHeadBandage(QPainter &painter, const Body &body);
 
 // An apron of leather tied over the lap of a seated figure.
 void drawApron(QPainter &painter, const Body &body, const QColor &leather);

@@ -96,14 +96,6 @@ void drawShipOn(QPainter &painter, const Swell &swell, qreal x, qreal size)
 
 } // namespace
 
-void drawSky(QPainter &painter, qreal bottom, const QColor &top, const QColor &horizon)
-{
-    QPainterPath sky;
-    sky.addRect(QRectF(kSceneBounds.topLeft(), QPointF(kSceneBounds.right(), bottom)));
-    fillOutlined(painter, sky, linearShade(QPointF(0, 0), QPointF(0, bottom), top, horizon),
-                 Qt::transparent, 0);
-}
-
 void drawStormySea(QPainter &painter, qreal horizon, qreal bottom)
 {
     const QColor water(0x4f7fb4);
@@ -126,36 +118,6 @@ void drawStormySea(QPainter &painter, qreal horizon, qreal bottom)
     drawSwell(painter, back, bottom, QColor(0x6a94c4));
     drawSwell(painter, middle, bottom, QColor(0x5a88bc));
     drawSwell(painter, front, bottom, water);
-}
-
-void drawMountains(QPainter &painter, qreal base, qreal height, const QColor &colour)
-{
-    // Peaks of differing heights, snow on the tallest.
-    const QPointF peaks[] = {{-2, 0.35}, {10, 0.7}, {22, 0.45}, {36, 1.0}, {50, 0.5},
-                             {62, 0.8},  {76, 0.4}, {88, 0.9},  {102, 0.5}};
-    QPainterPath range;
-    range.moveTo(kSceneBounds.left(), base);
-    for (const QPointF &peak : peaks)
-        range.lineTo(peak.x(), base - height * peak.y());
-    range.lineTo(kSceneBounds.right(), base);
-    range.closeSubpath();
-    fillOutlined(
-        painter, range,
-        linearShade(QPointF(0, base - height), QPointF(0, base), colour.lighter(115), colour),
-        colour.darker(150), 0.7);
-    for (const QPointF &peak : peaks) {
-        if (peak.y() < 0.75)
-            continue;
-        const QPointF top(peak.x(), base - height * peak.y());
-        QPainterPath cap;
-        cap.moveTo(top);
-        cap.lineTo(top + QPointF(-height * 0.14, height * 0.2));
-        cap.lineTo(top + QPointF(-height * 0.03, height * 0.15));
-        cap.lineTo(top + QPointF(height * 0.04, height * 0.22));
-        cap.lineTo(top + QPointF(height * 0.12, height * 0.16));
-        cap.closeSubpath();
-        fillOutlined(painter, cap, QColor(0xf8fafc), colour.darker(150), 0.5);
-    }
 }
 
 void drawLily(QPainter &painter, QPointF base, qreal height, qreal lean)

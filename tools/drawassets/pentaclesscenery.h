@@ -17,16 +17,9 @@ inline constexpr qreal kDesignHeight = 168;
 // Just past the design box on every side, so fills reach the frame.
 inline const QRectF kSceneBounds(-2, -2, 104, 172);
 
-// The sky from the top of the picture down to `bottom`, shading from `top`
-// to `horizon`.
-void drawSky(QPainter &painter, qreal bottom, const QColor &top, const QColor &horizon);
-
 // A sea under a high wind from the horizon down to `bottom`: long swells
 // rolling in, highest at the front, with ships riding them.
 void drawStormySea(QPainter &painter, qreal horizon, qreal bottom);
-
-// A row of far mountains, blue with distance, along `base`.
-void drawMountains(QPainter &painter, qreal base, qreal height, const QColor &colour);
 
 // A white lily on its stem, `height` tall from the ground at `base`,
 // leaning by `lean` at the top.

@@ -14,8 +14,6 @@ namespace drawassets {
 
 namespace {
 
-const QColor kSkinInk(0x6a4022);
-
 constexpr qreal kHeadRadius = 8;
 constexpr qreal kUpperArm = 16;
 constexpr qreal kForearm = 16;

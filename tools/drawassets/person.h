@@ -22,6 +22,8 @@ enum class Pose { Standing, Seated, Kneeling, Riding };
 enum class Side { Left, Right }; // as the viewer sees the card
 
 inline const QColor kSkin(0xf1c9a0);
+// The outline round bare skin: faces, hands, arms.
+inline const QColor kSkinInk(0x6a4022);
 
 struct Look
 {

@@ -99,10 +99,10 @@ void drawPentacle(QPainter &painter, const QRectF &box, const QColor &disc, cons
 }
 
 void drawSword(QPainter &painter, const QRectF &box, const QColor &blade, const QColor &light,
-               const QColor &hilt, const QColor &ink, qreal outline)
+               const QColor &hilt, const QColor &ink, qreal outline, SwordCut cut)
 {
     const auto [s, cx, top, line] = squareIn(box, outline);
-    const qreal half = 0.075 * s;
+    const qreal half = cut.bladeHalfWidth * s;
     const qreal guardY = top + 0.68 * s;
 
     QPainterPath edge;
@@ -119,14 +119,21 @@ void drawSword(QPainter &painter, const QRectF &box, const QColor &blade, const 
     strokeLine(painter, QPointF(cx, top + 0.14 * s), QPointF(cx, guardY - 0.04 * s),
                blade.darker(135), std::max<qreal>(0.6, s * 0.014));
 
+    // A thinner guard keeps its rounded ends in proportion, and the grip
+    // below it grows by what the guard gives up.
+    const qreal guardDepth = cut.guardDepth * s;
+    const qreal guardRound = 0.035 * (cut.guardDepth / 0.075) * s;
     QPainterPath guard;
-    guard.addRoundedRect(QRectF(cx - 0.24 * s, guardY, 0.48 * s, 0.075 * s), 0.035 * s, 0.035 * s);
+    guard.addRoundedRect(
+        QRectF(cx - cut.guardHalfSpan * s, guardY, 2 * cut.guardHalfSpan * s, guardDepth),
+        guardRound, guardRound);
     fillOutlined(painter, guard, hilt, ink, line);
     QPainterPath grip;
-    grip.addRoundedRect(QRectF(cx - 0.05 * s, guardY + 0.075 * s, 0.1 * s, 0.16 * s), 0.025 * s,
-                        0.025 * s);
+    grip.addRoundedRect(QRectF(cx - cut.gripHalfWidth * s, guardY + guardDepth,
+                               2 * cut.gripHalfWidth * s, 0.16 * s + (0.075 * s - guardDepth)),
+                        0.025 * s, 0.025 * s);
     fillOutlined(painter, grip, hilt.darker(130), ink, line);
-    fillCircle(painter, QPointF(cx, top + 0.935 * s), 0.06 * s, hilt, ink, line);
+    fillCircle(painter, QPointF(cx, top + 0.935 * s), cut.pommelRadius * s, hilt, ink, line);
 }
 
 void drawWand(QPainter &painter, const QRectF &box, const QColor &wood, const QColor &light,

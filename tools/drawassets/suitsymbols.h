@@ -22,8 +22,23 @@ void drawCup(QPainter &painter, const QRectF &box, const QColor &body, const QCo
              const QColor &ink, qreal outline = 0);
 void drawPentacle(QPainter &painter, const QRectF &box, const QColor &disc, const QColor &light,
                   const QColor &star, const QColor &ink, qreal outline = 0);
+
+// How a sword is cut, in shares of its square's side. The pips use the
+// broad defaults; scenes that stand many swords side by side want a narrower
+// blade and guard so that each one stays clear of the next.
+struct SwordCut
+{
+    qreal bladeHalfWidth = 0.075;
+    qreal guardHalfSpan = 0.24;
+    qreal guardDepth = 0.075;
+    qreal gripHalfWidth = 0.05;
+    qreal pommelRadius = 0.06;
+};
+
+// An outline width of 0 picks one that suits the size; scenes that show a
+// sword beside figures pass the width of the figures' own lines.
 void drawSword(QPainter &painter, const QRectF &box, const QColor &blade, const QColor &light,
-               const QColor &hilt, const QColor &ink, qreal outline = 0);
+               const QColor &hilt, const QColor &ink, qreal outline = 0, SwordCut cut = {});
 void drawWand(QPainter &painter, const QRectF &box, const QColor &wood, const QColor &light,
               const QColor &leaf, const QColor &ink, qreal outline = 0);
 

@@ -11,60 +11,11 @@ namespace drawassets::swords {
 
 namespace {
 
-const QColor kSkinInk(0x6a4022);
 // The shared bodies' sleeves and hands, in figure units.
 constexpr qreal kSleeveWidth = 6.5;
 constexpr qreal kHandRadius = 2.7;
 
 } // namespace
-
-void drawGrippingHand(QPainter &painter, QPointF grip, qreal scale, qreal reach)
-{
-    painter.save();
-    painter.translate(grip);
-    painter.scale(scale, scale);
-    const qreal line = 0.9 / scale;
-    const QBrush skin =
-        linearShade(QPointF(0, -10), QPointF(0, 10), kSkin.lighter(106), kSkin.darker(110));
-
-    const qreal end = reach / scale;
-    QPainterPath wrist;
-    wrist.moveTo(4, -7);
-    wrist.quadTo(end * 0.5, -8.5, end, -8);
-    wrist.lineTo(end, 7.5);
-    wrist.quadTo(end * 0.5, 7.5, 4, 8);
-    wrist.closeSubpath();
-    fillOutlined(painter, wrist, skin, kSkinInk, line);
-
-    QPainterPath palm;
-    palm.addRoundedRect(QRectF(-3, -10, 13, 19.5), 5, 5);
-    fillOutlined(painter, palm, skin, kSkinInk, line);
-
-    // The curled fingers lie across the front of the grip, knuckles to the
-    // left and tips pressed into the palm.
-    const qreal tops[] = {-10, -5.2, -0.4, 4.4};
-    const qreal lefts[] = {-8.5, -9.2, -8.8, -7.6};
-    for (int i = 0; i < 4; ++i) {
-        QPainterPath finger;
-        finger.addRoundedRect(QRectF(lefts[i], tops[i], 15 - lefts[i] - 8, 5), 2.5, 2.5);
-        fillOutlined(painter, finger, kSkin, kSkinInk, line);
-    }
-    // The thumb folds over the first two fingers.
-    QPainterPath thumb;
-    thumb.moveTo(9, -6);
-    thumb.cubicTo(6, -9.5, -1, -8.5, -4.5, -5.5);
-    thumb.cubicTo(-6, -4, -4.5, -2, -2.5, -2.8);
-    thumb.cubicTo(1, -4.6, 5, -3.8, 8, -1);
-    thumb.closeSubpath();
-    fillOutlined(painter, thumb, kSkin.lighter(104), kSkinInk, line);
-    painter.restore();
-}
-
-void drawHandOnTop(QPainter &painter, const Body &body, QPointF hand, const Look &look)
-{
-    fillCircle(painter, hand, kHandRadius * body.scale, look.skin, kSkinInk,
-               body.lineWidth() * body.scale);
-}
 
 void drawBentArm(QPainter &painter, const Body &body, Side side, QPointF elbow, QPointF hand,
                  const Look &look)
@@ -105,30 +56,6 @@ void drawFaceInHands(QPainter &painter, const Body &body, const Look &look)
     }
 }
 
-void drawBackOfHead(QPainter &painter, const Body &body, const Look &look)
-{
-    const qreal line = body.lineWidth();
-    painter.save();
-    painter.translate(body.head());
-    painter.rotate(body.lean);
-    painter.scale(body.scale, body.scale);
-    QPainterPath hair;
-    hair.addEllipse(QPointF(0, -0.5), 8.6, 8.6);
-    if (look.hairStyle == Hair::Long)
-        hair.addRoundedRect(QRectF(-9.5, -4, 19, 24), 7, 7);
-    fillOutlined(painter, mergedOutline(hair),
-                 linearShade(QPointF(-8, -8), QPointF(8, 8), look.hair.lighter(115), look.hair),
-                 inkFor(look.hair), line);
-    // A few strands give the hair a direction.
-    for (const qreal x : {-3.5, 0.0, 3.5}) {
-        QPainterPath strand;
-        strand.moveTo(x * 0.6, -7.5);
-        strand.quadTo(x * 1.3, -1, x, look.hairStyle == Hair::Long ? 16 : 5);
-        strokePath(painter, strand, look.hair.darker(130), line * 0.6);
-    }
-    painter.restore();
-}
-
 void drawBindings(QPainter &painter, const Body &body)
 {
     const QColor cloth(0xf0ead8);
@@ -147,83 +74,6 @@ void drawBindings(QPainter &painter, const Body &body)
         band.closeSubpath();
         fillOutlined(painter, band, cloth, ink, line);
     }
-}
-
-ProneBack drawProneMan(QPainter &painter, QPointF head, qreal length, const Look &look)
-{
-    // Laid out with the head at the origin and the ground at y = 7.
-    const qreal s = length / 80;
-    const qreal line = outlineWidthAt(s);
-    painter.save();
-    painter.translate(head);
-    painter.scale(s, s);
-    const QColor hose = look.legs.isValid() ? look.legs : look.robe.darker(130);
-
-    // Legs and feet, toes dug into the ground.
-    QPainterPath legs;
-    legs.moveTo(36, 1);
-    legs.lineTo(74, 2.5);
-    legs.lineTo(74, 7);
-    legs.lineTo(36, 7);
-    legs.closeSubpath();
-    fillOutlined(painter, legs, hose, inkFor(hose), line);
-    QPainterPath shoe;
-    shoe.addRoundedRect(QRectF(73, -0.5, 5, 7.5), 2, 2);
-    fillOutlined(painter, shoe, QColor(0x4a3424), QColor(0x1e140c), line);
-
-    // The body in its tunic, from the shoulders to the hips.
-    QPainterPath torso;
-    torso.moveTo(6, 7);
-    torso.cubicTo(5, -2, 10, -5, 18, -4.5);
-    torso.lineTo(38, -2.5);
-    torso.quadTo(42, 2, 40, 7);
-    torso.closeSubpath();
-    fillOutlined(
-        painter, torso,
-        linearShade(QPointF(0, -5), QPointF(0, 7), look.robe.lighter(115), look.robe.darker(115)),
-        inkFor(look.robe), line);
-
-    // The red cloth thrown over his legs, its hem trailing on the ground.
-    const QColor red(0xc02a2a);
-    QPainterPath cloth;
-    cloth.moveTo(34, 7.5);
-    cloth.cubicTo(33, -2, 40, -3.5, 48, -1.5);
-    cloth.cubicTo(56, 0, 62, -1, 70, 0.5);
-    cloth.quadTo(74, 4, 72, 8);
-    cloth.quadTo(52, 9.5, 34, 7.5);
-    cloth.closeSubpath();
-    fillOutlined(painter, cloth,
-                 linearShade(QPointF(0, -3), QPointF(0, 8), red.lighter(120), red.darker(115)),
-                 inkFor(red), line);
-    for (const qreal x : {46.0, 58.0})
-        strokeLine(painter, QPointF(x, -0.5), QPointF(x - 2, 7.5), red.darker(140), line * 0.7);
-
-    // The head face down, turned a little towards us: mostly hair, with
-    // the cheek and closed eye showing low on the near side.
-    fillCircle(painter, QPointF(0, 0), 7, look.skin, kSkinInk, line);
-    QPainterPath hair;
-    hair.moveTo(-6.6, 2.5);
-    hair.cubicTo(-8, -6, -2, -8.5, 4, -6.5);
-    hair.quadTo(7.5, -4, 6.8, 1.5);
-    hair.quadTo(1, -2.5, -6.6, 2.5);
-    hair.closeSubpath();
-    fillOutlined(painter, hair, look.hair, inkFor(look.hair), line);
-    QPainterPath lid;
-    lid.moveTo(-3, 2.5);
-    lid.quadTo(-1.5, 3.5, 0, 2.5);
-    strokePath(painter, lid, kSkinInk, line * 0.7);
-
-    // The near arm lies along the ground before his face, hand open.
-    QPainterPath arm;
-    arm.moveTo(10, 3);
-    arm.lineTo(-2, 5);
-    arm.lineTo(-10, 4.5);
-    const QColor sleeve = look.sleeve.isValid() ? look.sleeve : look.robe;
-    strokePath(painter, arm, inkFor(sleeve), kSleeveWidth * 0.75 + 2 * line);
-    strokePath(painter, arm, sleeve, kSleeveWidth * 0.75);
-    fillCircle(painter, QPointF(-12, 4.5), kHandRadius, look.skin, kSkinInk, line);
-    painter.restore();
-    return {head + QPointF(10, -4.5) * s, head + QPointF(68, 0) * s};
 }
 
 void drawEffigy(QPainter &painter, QPointF rest, qreal scale)

@@ -14,15 +14,6 @@ enum class Side;
 // draw, in the same flat-shaded style with dark outlines.
 namespace drawassets::swords {
 
-// A right hand reaching in from the viewer's right, closed round an upright
-// grip whose middle is at `grip`; the wrist runs `reach` to the right, for a
-// cloud to cover its end. At scale 1 the fist suits a grip 12 wide.
-void drawGrippingHand(QPainter &painter, QPointF grip, qreal scale, qreal reach);
-
-// The hand of a shared body drawn again on top, for an arm whose hand lies
-// over the other arm, as when the arms are crossed.
-void drawHandOnTop(QPainter &painter, const Body &body, QPointF hand, const Look &look);
-
 // An arm of a shared body bent at a given elbow, for poses where the
 // forearm comes towards the viewer and looks shorter than it is, such as
 // hands raised to the face with the elbows at the sides.
@@ -33,26 +24,9 @@ void drawBentArm(QPainter &painter, const Body &body, Side side, QPointF elbow, 
 // the palms over the face, as someone weeping or in despair holds it.
 void drawFaceInHands(QPainter &painter, const Body &body, const Look &look);
 
-// The back of a shared body's head, drawn over its face: hair all round,
-// falling down the back when it is long. Draw it after the arms, so that
-// hands raised to the face go out of sight behind the head.
-void drawBackOfHead(QPainter &painter, const Body &body, const Look &look);
-
 // Bands of cloth wound round a standing body from the shoulders to below
 // the hands, binding its arms to its sides.
 void drawBindings(QPainter &painter, const Body &body);
-
-// A man lying face down on the ground, seen from the side: his head rests
-// at `head`, his body stretches out `length` to the right, a red cloth is
-// thrown over his legs and his near arm lies on the ground before his head.
-// Returns the line of his back, from the shoulders to the knees, for
-// whatever is driven into it.
-struct ProneBack
-{
-    QPointF shoulders;
-    QPointF knees;
-};
-ProneBack drawProneMan(QPainter &painter, QPointF head, qreal length, const Look &look);
 
 // A knight carved lying on his back on a tomb, seen from the side with his
 // head to the left on a cushion and his hands joined in prayer. `rest` is

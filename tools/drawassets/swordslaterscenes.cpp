@@ -1,8 +1,9 @@
+#include "suitscenes.h"
 #include "swordsfigures.h"
 #include "swordsparts.h"
+#include "swordsproneman.h"
 #include "swordsprops.h"
 #include "swordsscenery.h"
-#include "swordsscenes.h"
 
 #include "cardstyle.h"
 #include "courtscenery.h"
@@ -14,26 +15,30 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace drawassets::swords {
 
 void drawSix(QPainter &painter, const CardStyle &style)
 {
-    // A ferryman poles a boat across still water towards a wooded shore; a
-    // woman, hooded and bowed, sits in it with a child close beside her, and
-    // six swords stand upright in the boat before them.
-    fillSky(painter, QColor(0xc4ccd8), QColor(0xeef0f3), 66);
+    // A ferryman poles a boat across still water towards a wooded shore. In
+    // its bow six swords stand upright in a row; behind them a woman sits
+    // hooded and bowed with a child close beside her.
+    court::drawSky(painter, QColor(0xc4ccd8), QColor(0xeef0f3), 66);
+    court::drawCloud(painter, QPointF(28, 22), 30, 9);
+    court::drawCloud(painter, QPointF(78, 34), 24, 7);
     court::drawHills(painter, 66, 10, 0.8, QColor(0x9ab08a));
     court::drawTree(painter, QPointF(10, 64), 22, 0, QColor(0x5f8a4a));
     court::drawTree(painter, QPointF(22, 66), 16, 0, QColor(0x6f9a54));
     court::drawTree(painter, QPointF(90, 62), 14, 0, QColor(0x6f9a54));
     court::drawSea(painter, 66, 170, -2, 102);
 
-    const qreal gunwale = 124;
-    const qreal bow = 4;
-    const qreal stern = 96;
+    const qreal gunwale = 126;
+    const qreal bow = 2;
+    const qreal stern = 97;
     drawPuntFarSide(painter, bow, stern, gunwale);
 
-    Body ferryman = standingBody(QPointF(84, 134), 70);
+    Body ferryman = standingBody(QPointF(87, 136), 70);
     Look oarsman;
     oarsman.robe = QColor(0xb8642a);
     oarsman.trim = QColor(0x6a3a1a);
@@ -52,31 +57,36 @@ void drawSix(QPainter &painter, const CardStyle &style)
     hooded.robe = QColor(0x5a5f7a);
     hooded.hair = QColor(0x5a4030);
     hooded.gaze = QPointF(-0.3, 0.9);
-    const Body woman = seatedBody(QPointF(44, 118), 0.86);
+    const Body woman = seatedBody(QPointF(62, 122), 0.78);
     drawBody(painter, woman, hooded);
     drawHeadwear(painter, woman, Headwear::Hood, QColor(0x6a6f8c));
     Look child;
     child.robe = QColor(0xd8c8a8);
     child.hair = QColor(0xb08040);
     child.gaze = QPointF(-0.4, 0.3);
-    const Body little = seatedBody(QPointF(63, 120), 0.56);
+    const Body little = seatedBody(QPointF(74, 124), 0.52);
     drawBody(painter, little, child);
     painter.restore();
 
-    const qreal size = 36;
-    for (int i = 0; i < 6; ++i)
-        drawPlantedSword(painter, QPointF(13 + i * 11, gunwale + 2), size, 0, i % 2 ? 8 : 14,
-                         style);
+    // The swords are planted in the bottom of the boat, so they rise with
+    // the bow; the near side of the hull hides their lower blades.
+    const qreal size = 42;
+    const SwordCut slim{0.036, 0.068, 0.045, 0.028, 0.04};
+    for (int i = 0; i < 6; ++i) {
+        const qreal x = 9 + i * 8;
+        const qreal rise = std::max<qreal>(0, 24 - (x - bow)) * 0.3;
+        drawPlantedSword(painter, QPointF(x, gunwale + 3 - rise), size, 0, 10, style, slim);
+    }
     drawPuntNearSide(painter, bow, stern, gunwale);
 
-    const QPointF poleTop(96, 44);
-    const QPointF poleFoot(70, 160);
+    const QPointF poleTop(97, 46);
+    const QPointF poleFoot(72, 162);
     drawPole(painter, poleTop, poleFoot, 2.2);
     const auto onPole = [&](qreal y) {
         return poleTop + (poleFoot - poleTop) * ((y - poleTop.y()) / (poleFoot.y() - poleTop.y()));
     };
-    drawArm(painter, ferryman, Side::Right, onPole(78), oarsman);
-    drawArm(painter, ferryman, Side::Left, onPole(100), oarsman);
+    drawArm(painter, ferryman, Side::Right, onPole(80), oarsman);
+    drawArm(painter, ferryman, Side::Left, onPole(102), oarsman);
 }
 
 void drawSeven(QPainter &painter, const CardStyle &style)
@@ -84,7 +94,7 @@ void drawSeven(QPainter &painter, const CardStyle &style)
     // Under a yellow sky a man slips away from an army's camp on tiptoe,
     // five swords bundled in his arms, looking back over his shoulder; two
     // swords are left standing in the ground behind him.
-    fillSky(painter, QColor(0xf0cc58), QColor(0xfaeab0), 110);
+    court::drawSky(painter, QColor(0xf0cc58), QColor(0xfaeab0), 110);
     court::drawHills(painter, 104, 8, 1.9, QColor(0xc8c088));
     court::drawGround(painter, 104, QColor(0xd8cc90));
     drawTent(painter, QPointF(8, 104), 16, 18, QColor(0xe8e0cc), QColor(0xc04040));
@@ -95,8 +105,8 @@ void drawSeven(QPainter &painter, const CardStyle &style)
     drawPlantedSword(painter, QPointF(9, 132), 36, -4, 6, style);
     drawPlantedSword(painter, QPointF(24, 126), 36, 5, 6, style);
 
-    const qreal size = 42;
-    Body thief = standingBody(QPointF(52, 160), 96);
+    const qreal size = 38;
+    Body thief = standingBody(QPointF(51, 160), 96);
     thief.leftFoot = QPointF(-14, 0);
     thief.rightFoot = QPointF(12, -3);
     thief.lean = 6;
@@ -109,13 +119,14 @@ void drawSeven(QPainter &painter, const CardStyle &style)
     look.gaze = QPointF(-1, 0);
     drawBody(painter, thief, look);
     drawHeadwear(painter, thief, Headwear::PageCap, QColor(0xb83a2a));
-    // Three swords in the hand before him, two trailing from the one behind.
+    // Three swords fanned upwards in the hand before him, two trailing
+    // downwards from the one behind, each blade well apart from the next.
     const QPointF front = thief.map(QPointF(17, -50));
-    for (const qreal tilt : {6.0, 24.0, 42.0})
+    for (const qreal tilt : {0.0, 24.0, 48.0})
         drawSwordAt(painter, front, size, tilt, style);
     drawArm(painter, thief, Side::Right, front, look);
     const QPointF back = thief.map(QPointF(-19, -40));
-    for (const qreal tilt : {-142.0, -162.0})
+    for (const qreal tilt : {-158.0, -132.0})
         drawSwordAt(painter, back, size, tilt, style);
     drawArm(painter, thief, Side::Left, back, look);
 }
@@ -125,7 +136,7 @@ void drawEight(QPainter &painter, const CardStyle &style)
     // On wet, marshy ground a woman stands bound and blindfolded, hemmed in
     // by eight swords stuck in the earth round her; a castle stands on a
     // crag behind.
-    fillSky(painter, QColor(0xa4aebb), QColor(0xdadfe6), 96);
+    court::drawSky(painter, QColor(0xa4aebb), QColor(0xdadfe6), 96);
     court::drawCloud(painter, QPointF(24, 30), 30, 9);
     court::drawCloud(painter, QPointF(80, 16), 24, 8);
     drawCastleCrag(painter, QPointF(66, 88), 50);
@@ -160,24 +171,24 @@ void drawEight(QPainter &painter, const CardStyle &style)
 void drawNine(QPainter &painter, const CardStyle &style)
 {
     // In the dark of night someone sits up in bed with their face in their
-    // hands; nine swords hang level one above another on the black wall.
-    fillSky(painter, QColor(0x16181e), QColor(0x2a2e38));
-    const qreal size = 44;
-    for (int i = 0; i < 9; ++i) {
-        // Each row shifts along from the one above, so that the guards,
-        // taller than the rows are apart, stand side by side.
-        const qreal x = 14 + (i % 3) * 8;
-        drawSwordAt(painter, QPointF(x, 13 + i * 9.6), size, 90, style);
-    }
+    // hands; nine long swords hang level one above another on the black wall
+    // behind, hilts to the left, all clear of the sleeper's head.
+    court::drawSky(painter, QColor(0x16181e), QColor(0x2a2e38));
+    // A little cold light on the wall, so that the dark hilts still show.
+    drawGlow(painter, QPointF(50, 42), 64, QColor(0x7a869c));
+    const qreal size = 72;
+    const SwordCut slender{0.022, 0.042, 0.03, 0.018, 0.028};
+    for (int i = 0; i < 9; ++i)
+        drawSwordAt(painter, QPointF(20, 8 + i * 8.8), size, 90, style, slender);
 
-    const qreal mattress = 132;
-    drawBed(painter, 4, 96, mattress, 162, Side::Right);
+    const qreal mattress = 140;
+    drawBed(painter, 4, 96, mattress, 164, Side::Right);
     Look look;
     look.robe = QColor(0xe8e4da);
     look.hair = QColor(0x4a3424);
     look.hairStyle = Hair::Long;
     look.gaze = QPointF(0, 1);
-    const Body body = seatedBody(QPointF(70, mattress), 1.0);
+    const Body body = seatedBody(QPointF(62, mattress), 0.95);
     // Below the waist the sleeper is under the quilt.
     painter.save();
     painter.setClipRect(QRectF(-2, -2, 104, mattress - 6), Qt::IntersectClip);
@@ -190,36 +201,51 @@ void drawNine(QPainter &painter, const CardStyle &style)
 void drawTen(QPainter &painter, const CardStyle &style)
 {
     // Under a black sky, with a yellow dawn breaking over still water and
-    // dark hills, a man lies face down on the shore, ten swords standing in
-    // his back.
-    fillDawnSky(painter, 60, 112, QColor(0xf0c050));
-    court::drawHills(painter, 112, 8, 1.2, QColor(0x3a4050));
+    // dark hills, a man lies face down on the shore with ten swords standing
+    // in his back from his neck to his knees. The horizon is low, so that
+    // the hilts stand out against the dawn.
+    const qreal horizon = 126;
+    fillDawnSky(painter, 40, horizon, QColor(0xf0c050));
+    court::drawHills(painter, horizon, 6, 1.0, QColor(0x3a4050));
     fillOutlined(
         painter,
-        [] {
+        [&] {
             QPainterPath water;
-            water.addRect(QRectF(-2, 112, 104, 30));
+            water.addRect(QRectF(-2, horizon, 104, 16));
             return water;
         }(),
-        linearShade(QPointF(0, 112), QPointF(0, 142), QColor(0x4a5a78), QColor(0x1e2636)),
+        linearShade(QPointF(0, horizon), QPointF(0, horizon + 16), QColor(0x4a5a78),
+                    QColor(0x1e2636)),
         Qt::transparent, 0);
-    for (const qreal y : {117.0, 124.0, 133.0})
-        strokeLine(painter, QPointF(20 + y * 0.2, y), QPointF(70 - y * 0.1, y),
-                   QColor(240, 192, 80, 110), 0.8);
-    court::drawGround(painter, 140, QColor(0x7a6a50));
+    for (const qreal y : {horizon + 3, horizon + 7})
+        strokeLine(painter, QPointF(34, y), QPointF(66, y), QColor(240, 192, 80, 110), 0.8);
+    court::drawGround(painter, horizon + 14, QColor(0x7a6a50));
 
     Look look;
-    look.robe = QColor(0x4a5680);
+    look.robe = QColor(0x3c4766);
     look.legs = QColor(0x3a3f52);
     look.hair = QColor(0x3a2a1a);
-    const ProneBack back = drawProneMan(painter, QPointF(15, 151), 86, look);
-    const qreal size = 42;
+    const ProneMan man = drawProneMan(painter, QPointF(9, 160), 88, look);
+
+    // Everything above his outline stays in sight; the blades go into him.
+    QPainterPath outside;
+    outside.addRect(QRectF(-2, -2, kDesignWidth + 4, kDesignHeight + 4));
+    outside = outside.subtracted(man.outline);
+    painter.save();
+    painter.setClipPath(outside, Qt::IntersectClip);
+    const qreal size = 46;
+    const SwordCut slender{0.035, 0.07, 0.045, 0.028, 0.04};
     for (int i = 0; i < 10; ++i) {
-        const QPointF entry = back.shoulders + (back.knees - back.shoulders) * (i / 9.0);
-        // They fan out from his back and stand in at two depths, so that
-        // their hilts stand clear of one another.
-        drawPlantedSword(painter, entry, size, -24 + i * 3.2, i % 2 ? 13 : 3, style);
+        const qreal x = man.napeX + (man.kneesX - man.napeX) * (i / 9.0);
+        const QPointF entry = topOf(man.outline, x);
+        // Those nearer his head lean back a little and those nearer his feet
+        // forward, and every other one is driven deeper, so that no hilt
+        // stands in front of the next.
+        const qreal lean = -13 + i * 26 / 9.0;
+        drawPlantedSword(painter, entry + QPointF(0, 3), size, lean, i % 2 ? 13 : 4, style,
+                         slender);
     }
+    painter.restore();
 }
 
 } // namespace drawassets::swords

@@ -17,44 +17,37 @@ constexpr qreal kGripToPoint = 0.988;
 
 } // namespace
 
-void drawSwordAt(QPainter &painter, QPointF grip, qreal size, qreal tilt, const CardStyle &style)
+void drawSwordAt(QPainter &painter, QPointF grip, qreal size, qreal tilt, const CardStyle &style,
+                 SwordCut cut)
 {
     painter.save();
     painter.translate(grip);
     painter.rotate(tilt);
     drawSword(painter, QRectF(-0.6 * size, -size, 1.2 * size, 1.2 * size), style.symbolMain,
-              style.symbolLight, style.symbolAccent, style.ink, kSwordLine);
+              style.symbolLight, style.symbolAccent, style.ink, kSwordLine, cut);
     painter.restore();
 }
 
 void drawPlantedSword(QPainter &painter, QPointF entry, qreal size, qreal lean, qreal sunk,
-                      const CardStyle &style)
+                      const CardStyle &style, SwordCut cut)
 {
     painter.save();
     painter.translate(entry);
     // Whatever of the blade lies below the ground stays out of sight.
     painter.setClipRect(QRectF(-size, -2 * size, 2 * size, 2 * size + 0.4), Qt::IntersectClip);
     painter.rotate(180 + lean);
-    drawSwordAt(painter, QPointF(0, kGripToPoint * size - sunk), size, 0, style);
+    drawSwordAt(painter, QPointF(0, kGripToPoint * size - sunk), size, 0, style, cut);
     painter.restore();
 }
 
 void drawLyingSword(QPainter &painter, QPointF grip, qreal size, qreal heading, qreal flatten,
-                    const CardStyle &style)
+                    const CardStyle &style, SwordCut cut)
 {
     painter.save();
     painter.translate(grip);
     painter.scale(1, flatten);
-    drawSwordAt(painter, QPointF(0, 0), size, heading, style);
+    drawSwordAt(painter, QPointF(0, 0), size, heading, style, cut);
     painter.restore();
-}
-
-void fillSky(QPainter &painter, const QColor &top, const QColor &bottom, qreal bottomAt)
-{
-    QPainterPath sky;
-    sky.addRoundedRect(QRectF(-2, -2, kDesignWidth + 4, kDesignHeight + 4), 2, 2);
-    fillOutlined(painter, sky, linearShade(QPointF(0, 0), QPointF(0, bottomAt), top, bottom),
-                 Qt::transparent, 0);
 }
 
 void fillDawnSky(QPainter &painter, qreal light, qreal horizon, const QColor &dawn)

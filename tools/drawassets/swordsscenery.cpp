@@ -8,8 +8,6 @@
 #include <QPainterPath>
 #include <QtMath>
 
-#include <algorithm>
-#include <vector>
 
 namespace drawassets::swords {
 
@@ -20,55 +18,6 @@ constexpr qreal kRight = 102;
 constexpr qreal kFoot = 170;
 
 } // namespace
-
-void drawPeaks(QPainter &painter, std::initializer_list<QPointF> ridge, const QColor &rock,
-               qreal snowLine)
-{
-    const std::vector<QPointF> points(ridge);
-    QPainterPath range;
-    range.moveTo(kLeft, kFoot);
-    for (const QPointF &point : points)
-        range.lineTo(point);
-    range.lineTo(kRight, kFoot);
-    range.closeSubpath();
-    const QColor ink = rock.darker(200);
-    const qreal top = std::min_element(points.begin(), points.end(), [](QPointF a, QPointF b) {
-                          return a.y() < b.y();
-                      })->y();
-    fillOutlined(
-        painter, range,
-        linearShade(QPointF(0, top), QPointF(0, top + 50), rock.lighter(112), rock.darker(115)),
-        ink, 0.8);
-    painter.save();
-    painter.setClipPath(range, Qt::IntersectClip);
-    for (std::size_t i = 1; i + 1 < points.size(); i += 2) {
-        const QPointF summit = points[i];
-        const QPointF left = points[i - 1];
-        const QPointF right = points[i + 1];
-        // The light comes from the left: each summit's right flank is in shade.
-        QPainterPath flank;
-        flank.moveTo(summit);
-        flank.lineTo(right);
-        flank.lineTo(summit + QPointF((right.x() - summit.x()) * 0.35, kFoot - summit.y()));
-        flank.closeSubpath();
-        fillOutlined(painter, flank, rock.darker(118), Qt::transparent, 0);
-        if (summit.y() > snowLine)
-            continue;
-        const qreal depth = (snowLine - summit.y()) * 0.6;
-        const QPointF downLeft = (left - summit) / std::max<qreal>(1, left.y() - summit.y());
-        const QPointF downRight = (right - summit) / std::max<qreal>(1, right.y() - summit.y());
-        QPainterPath cap;
-        cap.moveTo(summit);
-        cap.lineTo(summit + downRight * depth);
-        cap.lineTo(summit + (downLeft + downRight) * depth * 0.3 + QPointF(0, depth * 0.45));
-        cap.lineTo(summit + downLeft * depth * 0.7 + QPointF(1, depth * 0.2));
-        cap.lineTo(summit + downLeft * depth);
-        cap.closeSubpath();
-        fillOutlined(painter, cap, QColor(0xf6f8fb), ink, 0.6);
-    }
-    painter.restore();
-    strokePath(painter, range, ink, 0.8);
-}
 
 void drawStormClouds(QPainter &painter, qreal bottom, const QColor &colour)
 {
@@ -92,36 +41,6 @@ void drawStormClouds(QPainter &painter, qreal bottom, const QColor &colour)
                      colour.darker(190), 0.8);
     }
     painter.restore();
-}
-
-void drawBillowCloud(QPainter &painter, QPointF centre, qreal radius)
-{
-    const struct
-    {
-        qreal x, y, r;
-    } puffs[] = {{-0.55, 0.2, 0.5}, {-0.15, -0.3, 0.6}, {0.4, -0.2, 0.55},
-                 {0.6, 0.35, 0.45}, {0.05, 0.45, 0.55}, {-0.5, 0.6, 0.35}};
-    QPainterPath cloud;
-    for (const auto &puff : puffs)
-        cloud.addEllipse(centre + QPointF(puff.x, puff.y) * radius, puff.r * radius,
-                         puff.r * radius);
-    const QPainterPath outline = mergedOutline(cloud);
-    fillOutlined(painter, outline,
-                 linearShade(centre - QPointF(0, radius), centre + QPointF(0, radius),
-                             QColor(0xfbfcfe), QColor(0xc4ccd8)),
-                 QColor(0x8592a6), 0.9);
-    // Curls inside the cloud where one puff sits on another.
-    for (const auto &puff : {puffs[4], puffs[3]}) {
-        QPainterPath curl;
-        const QPointF at = centre + QPointF(puff.x, puff.y) * radius;
-        curl.arcMoveTo(QRectF(at.x() - puff.r * radius, at.y() - puff.r * radius,
-                              2 * puff.r * radius, 2 * puff.r * radius),
-                       60);
-        curl.arcTo(QRectF(at.x() - puff.r * radius, at.y() - puff.r * radius, 2 * puff.r * radius,
-                          2 * puff.r * radius),
-                   60, 80);
-        strokePath(painter, curl, QColor(0x9aa6b8), 0.7);
-    }
 }
 
 void drawRain(QPainter &painter, const QRectF &area, const QColor &colour)

@@ -4,25 +4,14 @@
 #include <QPointF>
 #include <QRectF>
 
-#include <initializer_list>
-
 class QPainter;
 
 // The places the Swords are set in, in the units of their 100 x 168 design box.
 namespace drawassets::swords {
 
-// A range of bare peaks whose ridge runs through `ridge` from the left edge
-// to the right, saddles and summits taking turns (the first point a saddle).
-// Summits above `snowLine` are capped with snow.
-void drawPeaks(QPainter &painter, std::initializer_list<QPointF> ridge, const QColor &rock,
-               qreal snowLine = -1);
-
 // A low bank of dark storm cloud across the top of the sky, its underside at
 // `bottom`.
 void drawStormClouds(QPainter &painter, qreal bottom, const QColor &colour);
-
-// A round, billowing cloud of heaped puffs, such as a hand reaches out of.
-void drawBillowCloud(QPainter &painter, QPointF centre, qreal radius);
 
 // Slanting streaks of rain over the area.
 void drawRain(QPainter &painter, const QRectF &area, const QColor &colour);

@@ -1,13 +1,14 @@
-#include "swordsscenes.h"
-#include "numberscenes.h"
+#include "suitscenes.h"
 #include "swordsfigures.h"
 #include "swordsparts.h"
 #include "swordsprops.h"
 #include "swordsscenery.h"
 
 #include "cardstyle.h"
+#include "cloudhand.h"
 #include "courtscenery.h"
 #include "designbox.h"
+#include "figurefrombehind.h"
 #include "headwear.h"
 #include "painthelpers.h"
 #include "person.h"
@@ -16,6 +17,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <QtMath>
+
+#include <cmath>
 #include <iterator>
 
 // The Ace to the Ten of Swords, each in its traditional scene.
@@ -29,20 +33,20 @@ void drawAce(QPainter &painter, const CardStyle &style)
     // sword straight up; its point passes through a crown hung with olive
     // and palm, and drops of light fall about it. A far range of peaks,
     // paler, stands behind a near one.
-    drawPeaks(painter,
-              {{-2, 140}, {14, 122}, {30, 138}, {46, 120}, {60, 136}, {80, 116}, {102, 134}},
-              QColor(0xbcc4d0), 132);
-    drawPeaks(painter,
-              {{-2, 160},
-               {10, 142},
-               {26, 156},
-               {40, 138},
-               {56, 158},
-               {70, 146},
-               {84, 160},
-               {96, 144},
-               {102, 150}},
-              QColor(0x8c96a6), 146);
+    court::drawPeaks(painter,
+                     {{-2, 140}, {14, 122}, {30, 138}, {46, 120}, {60, 136}, {80, 116}, {102, 134}},
+                     QColor(0xbcc4d0), 132);
+    court::drawPeaks(painter,
+                     {{-2, 160},
+                      {10, 142},
+                      {26, 156},
+                      {40, 138},
+                      {56, 158},
+                      {70, 146},
+                      {84, 160},
+                      {96, 144},
+                      {102, 150}},
+                     QColor(0x8c96a6), 146);
     drawGlow(painter, QPointF(50, 56), 56, QColor(0xfff2c0));
 
     const QPointF grip(50, 118);
@@ -57,8 +61,8 @@ void drawAce(QPainter &painter, const CardStyle &style)
         drawYod(painter, at, 2.2);
 
     drawGlow(painter, grip + QPointF(14, 0), 26, QColor(0xffffff));
-    drawGrippingHand(painter, grip, 0.92, 30);
-    drawBillowCloud(painter, QPointF(82, 119), 14);
+    drawCloudHand(painter,
+                  aceHand(grip, CloudHandHold::Fist, 2 * swords::kSceneCut.gripHalfWidth * size));
 }
 
 void drawTwo(QPainter &painter, const CardStyle &style)
@@ -67,7 +71,7 @@ void drawTwo(QPainter &painter, const CardStyle &style)
     // moon. A blindfolded woman sits on a stone bench with her back to the
     // water, her arms crossed on her breast, a sword in each hand rising
     // past her shoulders.
-    fillSky(painter, QColor(0x3e4a66), QColor(0xb4bdcc), 104);
+    court::drawSky(painter, QColor(0x3e4a66), QColor(0xb4bdcc), 104);
     fillOutlined(painter, crescentPath(QPointF(84, 18), 7, QPointF(-3.2, -1.6), 6.2),
                  QColor(0xf4eec8), QColor(0x8a7a3a), 0.7);
     court::drawSea(painter, 104, 146, -2, 102);
@@ -95,32 +99,41 @@ void drawTwo(QPainter &painter, const CardStyle &style)
     look.hairStyle = Hair::Long;
     drawBody(painter, body, look);
 
-    const qreal size = 66;
+    // Long, slender blades, as a pair of duelling swords would be.
+    const qreal size = 72;
+    const SwordCut slender{0.042, 0.12, 0.05, 0.034, 0.045};
     const QPointF rightHand = body.map(QPointF(6, -32));
     const QPointF leftHand = body.map(QPointF(-6, -32));
-    drawSwordAt(painter, rightHand, size, 30, style);
-    drawSwordAt(painter, leftHand, size, -30, style);
+    drawSwordAt(painter, rightHand, size, 30, style, slender);
+    drawSwordAt(painter, leftHand, size, -30, style, slender);
     // The head again over the guards, which pass behind her chin.
     drawHead(painter, body, look);
     drawHeadwear(painter, body, Headwear::Blindfold, QColor(0xfbfbf8));
     drawArm(painter, body, Side::Left, rightHand, look);
     drawArm(painter, body, Side::Right, leftHand, look);
-    drawHandOnTop(painter, body, rightHand, look);
+    drawHand(painter, body, rightHand, look);
 }
 
 void drawThree(QPainter &painter, const CardStyle &style)
 {
-    // A heart pierced by three swords hangs in a grey sky, under storm
-    // clouds and driving rain.
-    fillSky(painter, QColor(0x8a95a3), QColor(0xc2c9d2));
+    // A heart hangs in a grey sky under storm clouds and driving rain,
+    // pierced by three swords: one straight down through its middle and two
+    // slanting in from either side. The blades cross inside it and their
+    // points come out below.
+    court::drawSky(painter, QColor(0x8a95a3), QColor(0xc2c9d2));
     drawStormClouds(painter, 34, QColor(0x7a8492));
     drawRain(painter, QRectF(-2, 26, 104, 144), QColor(60, 75, 95, 150));
 
-    const qreal size = 80;
-    drawSwordAt(painter, QPointF(50, 56), size, 180, style);
-    drawSwordAt(painter, QPointF(16, 66), size, 130, style);
-    drawSwordAt(painter, QPointF(84, 66), size, 230, style);
-    drawHeart(painter, QRectF(21, 77, 58, 52));
+    drawHeart(painter, QRectF(14, 72, 72, 64));
+    const QPointF crossing(50, 112);
+    const qreal size = 84;
+    const qreal gripToCrossing = 56;
+    const SwordCut slim{0.032, 0.09, 0.045, 0.026, 0.04};
+    for (const qreal tilt : {145.0, 215.0, 180.0}) {
+        const qreal radians = qDegreesToRadians(tilt);
+        const QPointF along(std::sin(radians), -std::cos(radians));
+        drawSwordAt(painter, crossing - along * gripToCrossing, size, tilt, style, slim);
+    }
 }
 
 void drawFour(QPainter &painter, const CardStyle &style)
@@ -152,7 +165,7 @@ void drawFive(QPainter &painter, const CardStyle &style)
     // rest on his shoulder, a third is in his other hand and two more lie on
     // the ground. He smirks after the two who walk away towards the water,
     // one of them weeping into his hands.
-    fillSky(painter, QColor(0xa8b4c4), QColor(0xe4e8ee), 100);
+    court::drawSky(painter, QColor(0xa8b4c4), QColor(0xe4e8ee), 100);
     court::drawCloud(painter, QPointF(20, 30), 30, 9);
     court::drawCloud(painter, QPointF(76, 18), 34, 10);
     court::drawCloud(painter, QPointF(46, 58), 26, 8);
@@ -168,7 +181,7 @@ void drawFive(QPainter &painter, const CardStyle &style)
     beaten.garment = Garment::Tunic;
     beaten.legs = QColor(0x4a5060);
     beaten.hair = QColor(0x3a2a1a);
-    Body far = standingBody(QPointF(12, 122), 34);
+    Body far = standingBody(QPointF(10, 121), 34);
     far.leftFoot = QPointF(-4, -2);
     drawBody(painter, far, beaten);
     drawArm(painter, far, Side::Left, far.map(QPointF(-15, -45)), beaten);
@@ -179,7 +192,7 @@ void drawFive(QPainter &painter, const CardStyle &style)
     weeping.garment = Garment::Tunic;
     weeping.legs = QColor(0x5a4a3a);
     weeping.hair = QColor(0x9a7040);
-    Body near = standingBody(QPointF(34, 130), 44);
+    Body near = standingBody(QPointF(27, 129), 44);
     near.rightFoot = QPointF(6, -3);
     near.lean = 6;
     drawBody(painter, near, weeping);
@@ -187,13 +200,12 @@ void drawFive(QPainter &painter, const CardStyle &style)
     drawArm(painter, near, Side::Right, near.map(QPointF(3, -80)), weeping);
     drawBackOfHead(painter, near, weeping);
 
-    const qreal size = 48;
-    drawLyingSword(painter, QPointF(8, 146), size, 100, 0.55, style);
-    drawLyingSword(painter, QPointF(90, 158), size, 252, 0.55, style);
+    // The two swords of the beaten lie on the ground before him.
+    const qreal size = 44;
+    drawLyingSword(painter, QPointF(10, 140), size, 104, 0.55, style);
+    drawLyingSword(painter, QPointF(9, 157), size, 90, 0.55, style);
 
-    Body victor = standingBody(QPointF(70, 158), 100);
-    victor.leftFoot = QPointF(-8, 0);
-    victor.rightFoot = QPointF(7, 0);
+    Body victor = standingBody(QPointF(69, 158), 100);
     Look look;
     look.robe = QColor(0xc0583a);
     look.trim = QColor(0xe8bf3a);
@@ -202,28 +214,17 @@ void drawFive(QPainter &painter, const CardStyle &style)
     look.hair = QColor(0xc06a2a);
     look.gaze = QPointF(-0.7, 0.1);
     drawBody(painter, victor, look);
-    const QPointF shoulderHand = victor.map(QPointF(17, -50));
-    drawSwordAt(painter, shoulderHand, size, -12, style);
-    drawSwordAt(painter, shoulderHand, size, 8, style);
-    drawArm(painter, victor, Side::Right, shoulderHand, look);
-    const QPointF lowHand = victor.map(QPointF(-21, -46));
-    drawSwordAt(painter, lowHand, size, 190, style);
-    drawArm(painter, victor, Side::Left, lowHand, look);
+    // Two swords rest against his shoulder, fanned apart and leaning away
+    // from his face; the third he holds point down at his other side.
+    const QPointF shoulderHand = victor.map(QPointF(-17, -50));
+    drawSwordAt(painter, shoulderHand, size, -4, style);
+    drawSwordAt(painter, shoulderHand, size, -26, style);
+    drawArm(painter, victor, Side::Left, shoulderHand, look);
+    const QPointF lowHand = victor.map(QPointF(20, -46));
+    drawSwordAt(painter, lowHand, size, 176, style);
+    drawArm(painter, victor, Side::Right, lowHand, look);
 }
 
 } // namespace swords
-
-bool drawSwordsScene(QPainter &painter, int rank, const QRectF &area, const CardStyle &style)
-{
-    using Scene = void (*)(QPainter &, const CardStyle &);
-    static const Scene scenes[] = {
-        swords::drawAce, swords::drawTwo,   swords::drawThree, swords::drawFour, swords::drawFive,
-        swords::drawSix, swords::drawSeven, swords::drawEight, swords::drawNine, swords::drawTen};
-    if (rank < 1 || rank > int(std::size(scenes)))
-        return false;
-    const DesignBox box(painter, area, QSizeF(swords::kDesignWidth, swords::kDesignHeight));
-    scenes[rank - 1](painter, style);
-    return true;
-}
 
 } // namespace drawassets

@@ -1,8 +1,11 @@
-#include "wandsscenes.h"
+#include "suitscenes.h"
+#include "wandsparts.h"
 
 #include "cardstyle.h"
+#include "cloudhand.h"
 #include "courtscenery.h"
 #include "emblemprops.h"
+#include "figurefrombehind.h"
 #include "headwear.h"
 #include "painthelpers.h"
 #include "person.h"
@@ -79,8 +82,10 @@ void drawAce(QPainter &painter, const CardStyle &style)
     court::drawTree(painter, QPointF(74, 138), 18, 0, QColor(0x6a9a44));
     court::drawTree(painter, QPointF(10, 154), 22, 0, QColor(0x5a8a3a));
 
+    const QPointF grip(50, 84);
+    drawGlow(painter, grip, 30, QColor(0xffd35a));
     drawStaff(painter, QPointF(47, 146), QPointF(54, 10), 9, style);
-    drawHandFromCloud(painter, QPointF(50, 84), 20, QPointF(81, 90), 36, 24);
+    drawCloudHand(painter, aceHand(grip, CloudHandHold::Fist, 9));
 
     // Loose leaves falling from the living wood.
     const struct
@@ -208,7 +213,7 @@ void drawThree(QPainter &painter, const CardStyle &style)
     look.trim = QColor(0xe8bf3a);
     look.cloak = QColor(0x3a7a4a);
     look.hair = QColor(0x6a4a2a);
-    drawFigureFromBehind(painter, body, look);
+    drawBodyFromBehind(painter, body, look);
     QPainterPath band;
     band.addRoundedRect(QRectF(body.head().x() - 7.6, body.head().y() - 4.5, 15.2, 3), 1.5, 1.5);
     fillOutlined(painter, band, QColor(0xc83a2a), QColor(0x5a1a10), 0.7);

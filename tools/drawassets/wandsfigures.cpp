@@ -12,9 +12,6 @@ namespace drawassets::wands {
 
 namespace {
 
-const QColor kSkinInk(0x6a4022);
-const QColor kCloudInk(0x8592a6);
-
 const QColor kGoldTrim(0xe8bf3a);
 
 } // namespace
@@ -29,55 +26,6 @@ Look tunicLook(const QColor &tunic, const QColor &hose, const QColor &hair, QPoi
     look.hair = hair;
     look.gaze = gaze;
     return look;
-}
-
-void drawHandFromCloud(QPainter &painter, QPointF grip, qreal size, QPointF cloudCentre,
-                       qreal cloudWidth, qreal cloudHeight)
-{
-    // Laid out with the fist 20 tall round the wand at the origin, the arm
-    // coming in from the right.
-    const qreal unit = size / 20;
-    const qreal line = outlineWidthAt(unit);
-    const auto toCard = [&](QPointF local) { return grip + local * unit; };
-
-    drawGlow(painter, grip + QPointF(size * 0.3, 0), size * 1.5, QColor(0xffd35a));
-
-    QPainterPath forearm;
-    forearm.moveTo(toCard(QPointF(8, 2)));
-    forearm.cubicTo(toCard(QPointF(20, 3)), cloudCentre - QPointF(cloudWidth * 0.25, 0),
-                    cloudCentre);
-    strokePath(painter, forearm, kSkinInk, (11 + 2 * line) * unit);
-    strokePath(painter, forearm, kSkin, 11 * unit);
-
-    fillOutlined(painter, cloudPath(cloudCentre, cloudWidth, cloudHeight),
-                 linearShade(cloudCentre - QPointF(0, cloudHeight),
-                             cloudCentre + QPointF(0, cloudHeight / 2), QColor(0xfbfcfe),
-                             QColor(0xcdd5e0)),
-                 kCloudInk, 0.9);
-
-    painter.save();
-    painter.translate(grip);
-    painter.scale(unit, unit);
-    // The back of the hand, behind the fingers that wrap round the wand.
-    QPainterPath back;
-    back.addRoundedRect(QRectF(2, -10.5, 13, 20), 5, 5);
-    fillOutlined(painter, back, kSkin, kSkinInk, line);
-    // Four fingers, the little one lowest and shortest, each curled across
-    // the front of the wand with its tip showing on the far side.
-    const qreal tips[] = {-7.5, -8, -7.5, -6.5};
-    for (int i = 0; i < 4; ++i) {
-        const qreal top = -9.5 + i * 4.8;
-        QPainterPath finger;
-        finger.addRoundedRect(QRectF(tips[i], top, 16 - tips[i] - 4, 4.8), 2.4, 2.4);
-        fillOutlined(painter, finger, kSkin, kSkinInk, line);
-    }
-    // The thumb closes over the top of the fist.
-    QPainterPath thumb;
-    thumb.moveTo(10, -8);
-    thumb.cubicTo(6, -13, -1, -13.5, -5.5, -11.5);
-    strokePath(painter, thumb, kSkinInk, 4.6 + 2 * line);
-    strokePath(painter, thumb, kSkin, 4.6);
-    painter.restore();
 }
 
 Body bentBody(QPointF hips, qreal scale, qreal lean, QPointF leftFoot, QPointF rightFoot)
@@ -96,84 +44,6 @@ Body bentBody(QPointF hips, qreal scale, qreal lean, QPointF leftFoot, QPointF r
     body.leftFoot = turn((leftFoot - body.origin) / scale, -angle);
     body.rightFoot = turn((rightFoot - body.origin) / scale, -angle);
     return body;
-}
-
-void drawHeadBandage(QPainter &painter, const Body &body)
-{
-    const QColor linen(0xf8f6f0);
-    const QColor ink(0x8a8478);
-    const FigureUnits units(painter, body, body.head());
-    const qreal line = body.lineWidth();
-    QPainterPath band;
-    band.moveTo(-8.9, -4.5);
-    band.quadTo(0, -8.5, 8.9, -4.5);
-    band.lineTo(8.6, -0.8);
-    band.quadTo(0, -4.5, -8.6, -0.8);
-    band.closeSubpath();
-    fillOutlined(painter, band, linen, ink, line * 0.8);
-    // A second turn crossing over the crown.
-    QPainterPath turn;
-    turn.moveTo(-6.5, -5.5);
-    turn.quadTo(-1, -12.5, 5.5, -9.5);
-    turn.lineTo(6.5, -7);
-    turn.quadTo(0, -10, -4, -5.8);
-    turn.closeSubpath();
-    fillOutlined(painter, turn, linen, ink, line * 0.8);
-    // The knot and its loose ends beside the head.
-    fillCircle(painter, QPointF(9, -3), 1.8, linen, ink, line * 0.7);
-    for (const qreal spread : {0.0, 3.0}) {
-        QPainterPath end;
-        end.moveTo(9.5, -2);
-        end.quadTo(12 + spread, 1, 11 + spread, 5);
-        strokePath(painter, end, ink, 2.6);
-        strokePath(painter, end, linen, 1.6);
-    }
-}
-
-void drawFigureFromBehind(QPainter &painter, const Body &body, const Look &look)
-{
-    // The body as drawn from the front gives the legs and the hem of the
-    // robe; cloak and hair then cover the rest.
-    Look front = look;
-    front.cloak = QColor();
-    front.beard = false;
-    drawBody(painter, body, front);
-
-    const FigureUnits units(painter, body);
-    const qreal line = body.lineWidth();
-    const QColor cloak = look.cloak.isValid() ? look.cloak : look.robe;
-    QPainterPath back;
-    back.moveTo(-6, -82);
-    back.quadTo(-14, -81, -15, -72);
-    back.quadTo(-19, -48, -20, -20);
-    back.quadTo(0, -16, 20, -20);
-    back.quadTo(19, -48, 15, -72);
-    back.quadTo(14, -81, 6, -82);
-    back.closeSubpath();
-    fillOutlined(
-        painter, back,
-        linearShade(QPointF(-21, 0), QPointF(21, 0), cloak.lighter(115), cloak.darker(115)),
-        inkFor(cloak), line);
-    // Folds hanging straight down from the shoulders.
-    for (const qreal x : {-8.0, 0.0, 8.0}) {
-        QPainterPath fold;
-        fold.moveTo(x * 0.6, -70);
-        fold.quadTo(x * 1.1, -45, x * 1.3, -20);
-        strokePath(painter, fold, cloak.darker(130), line * 0.8);
-    }
-
-    // The back of the head: all hair, the neck showing under it.
-    QPainterPath head;
-    head.addEllipse(QPointF(0, -88), 8, 8);
-    fillOutlined(painter, head,
-                 linearShade(QPointF(-8, -96), QPointF(8, -80), look.hair.lighter(125), look.hair),
-                 inkFor(look.hair), line);
-    for (const qreal x : {-3.5, 0.0, 3.5}) {
-        QPainterPath strand;
-        strand.moveTo(x * 0.5, -95);
-        strand.quadTo(x * 1.2, -88, x, -81.5);
-        strokePath(painter, strand, look.hair.darker(135), line * 0.7);
-    }
 }
 
 } // namespace drawassets::wands

@@ -18,25 +18,9 @@ namespace drawassets::wands {
 // working dress of most figures on these cards.
 Look tunicLook(const QColor &tunic, const QColor &hose, const QColor &hair, QPointF gaze);
 
-// A bare forearm reaching out of a cloud on the viewer's right, its fist
-// closed round an upright wand at `grip`. `size` is the height of the fist.
-// The wand goes first; this draws the arm, the cloud over its root and then
-// the fingers over the wand.
-void drawHandFromCloud(QPainter &painter, QPointF grip, qreal size, QPointF cloudCentre,
-                       qreal cloudWidth, qreal cloudHeight);
-
 // A standing figure bent forward from the hips by `lean` degrees, as under
 // a heavy load, with its feet planted at the two points given on the card.
 // Draw it with drawBody.
 Body bentBody(QPointF hips, qreal scale, qreal lean, QPointF leftFoot, QPointF rightFoot);
-
-// A standing figure seen from behind: the cloak falls over the back from
-// the shoulders and the head shows only its hair. The arms are left to the
-// caller, as with drawBody.
-void drawFigureFromBehind(QPainter &painter, const Body &body, const Look &look);
-
-// A bandage wound round the head of a figure already drawn, knotted at the
-// side, with a dressing over the brow.
-void drawHeadBandage(QPainter &painter, const Body &body);
 
 } // namespace drawassets::wands

@@ -1,4 +1,5 @@
-#include "wandsscenes.h"
+#include "suitscenes.h"
+#include "wandsparts.h"
 
 #include "cardstyle.h"
 #include "courtscenery.h"
@@ -25,7 +26,7 @@ void drawFour(QPainter &painter, const CardStyle &style)
 {
     // Four wands planted before a castle carry a garland of flowers and
     // fruit; beyond them two women lift bouquets high in celebration.
-    drawSky(painter, QColor(0xfdf0b0), QColor(0xf6cf6a));
+    court::drawSky(painter, QColor(0xfdf0b0), QColor(0xf6cf6a), 150);
     court::drawHills(painter, 112, 10, 0.6, QColor(0xb4cc8c));
     drawCastle(painter, QPointF(56, 106), 40, QColor(0xe0d6c4));
     court::drawTree(painter, QPointF(24, 118), 18, 0, QColor(0x6a9a44));
@@ -123,7 +124,7 @@ void drawFive(QPainter &painter, const CardStyle &style)
     // Five youths, each in his own colours, swing their wands at one
     // another on rough ground: a mock battle more than a real one. The
     // two in front cross theirs below the faces of the three behind.
-    drawSky(painter, QColor(0xe4eef8), QColor(0xbfd6ee));
+    court::drawSky(painter, QColor(0xe4eef8), QColor(0xbfd6ee), 150);
     court::drawHills(painter, 118, 8, 3.1, QColor(0xb4c890));
     court::drawGround(painter, 124, QColor(0xb8a070));
 
@@ -150,13 +151,15 @@ void drawSix(QPainter &painter, const CardStyle &style)
     // The victor rides home on a white horse, a laurel crown on his head and
     // a laurel wreath tied to his wand; the people walking beside him raise
     // five wands more.
-    drawSky(painter, QColor(0xcfe2f6), QColor(0xf4e6c8));
+    court::drawSky(painter, QColor(0xcfe2f6), QColor(0xf4e6c8), 150);
     court::drawHills(painter, 124, 10, 1.4, QColor(0xb8cc98));
     court::drawGround(painter, 142, QColor(0xa8c47c));
 
-    const qreal wand = 84;
     // The crowd walks beside and behind the horse, each holding up a wand
-    // by its foot; the two behind the victor lean theirs out over him.
+    // by its foot, the wands fanning out to either side so that the
+    // victor's own, taller and crowned with the wreath, stands clear
+    // between them.
+    const qreal crowdWand = 76;
     const struct
     {
         QPointF head;
@@ -166,11 +169,11 @@ void drawSix(QPainter &painter, const CardStyle &style)
         QPointF hand;
         QPointF aim; // where the wand points
     } walkers[] = {
-        {{6, 104}, QColor(0x3a7ac8), QColor(0x6a3a1a), 0.5, {13, 99}, {17, 0}},
-        {{21, 98}, QColor(0xe8c040), QColor(0x2a1a10), 0.4, {28, 93}, {31, 0}},
-        {{35, 93}, QColor(0xd86a2a), QColor(0x9a6a34), 0.3, {42, 88}, {43, 0}},
-        {{74, 104}, QColor(0x4a9a4a), QColor(0xd8a040), -0.3, {82, 97}, {64, 0}},
-        {{86, 110}, QColor(0x8a4aa8), QColor(0x3a2414), -0.5, {93.5, 104}, {80, 0}},
+        {{6, 104}, QColor(0x3a7ac8), QColor(0x6a3a1a), 0.5, {13, 99}, {3, 0}},
+        {{21, 98}, QColor(0xe8c040), QColor(0x2a1a10), 0.4, {28, 93}, {12, 0}},
+        {{35, 93}, QColor(0xd86a2a), QColor(0x9a6a34), 0.3, {42, 88}, {22, 0}},
+        {{74, 104}, QColor(0x4a9a4a), QColor(0xd8a040), -0.3, {82, 97}, {82, 0}},
+        {{86, 110}, QColor(0x8a4aa8), QColor(0x3a2414), -0.5, {93.5, 104}, {100, 0}},
     };
     // All of them first, then their wands and arms, so that no one's body
     // hides the hand of the one beside him.
@@ -186,7 +189,7 @@ void drawSix(QPainter &painter, const CardStyle &style)
         const QPointF up = walker.aim - walker.hand;
         const QPointF unit = up / std::hypot(up.x(), up.y());
         const QPointF foot = walker.hand - unit * 10;
-        drawStaff(painter, foot, foot + unit * wand, kWandThickness, style);
+        drawStaff(painter, foot, foot + unit * crowdWand, kWandThickness, style);
         drawArm(painter, people[i].first,
                 walker.hand.x() > walker.head.x() ? Side::Right : Side::Left, walker.hand,
                 people[i].second);
@@ -208,10 +211,10 @@ void drawSix(QPainter &painter, const CardStyle &style)
     strokeLine(painter, reinHand, horse.bit, QColor(0x5a3418), 1.1);
     drawArm(painter, rider, Side::Right, reinHand, look);
     const QPointF wandHand = rider.map(QPointF(-12, -30));
-    const QPointF wandFoot(wandHand.x(), wandHand.y() + 12);
-    const QPointF wandHead(wandHand.x() - 2, wandFoot.y() - wand);
+    const QPointF wandFoot(wandHand.x() + 0.5, wandHand.y() + 14);
+    const QPointF wandHead(wandHand.x() - 4, 8);
     drawStaff(painter, wandFoot, wandHead, kWandThickness, style);
-    drawWreath(painter, wandHead + (wandFoot - wandHead) * 0.1, 8);
+    drawWreath(painter, wandHead + (wandFoot - wandHead) * 0.12, 9);
     drawArm(painter, rider, Side::Left, wandHand, look);
 }
 

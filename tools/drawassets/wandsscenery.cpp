@@ -26,15 +26,6 @@ void addBattlements(QPainterPath &path, qreal left, qreal right, qreal top, qrea
 
 } // namespace
 
-void drawSky(QPainter &painter, const QColor &top, const QColor &bottom)
-{
-    // Just inside the fine rule round the picture, its corners rounded to match.
-    QPainterPath sky;
-    sky.addRoundedRect(QRectF(-1.5, -1.5, 103, 171.5), 2, 2);
-    fillOutlined(painter, sky, linearShade(QPointF(0, 0), QPointF(0, 150), top, bottom),
-                 Qt::transparent, 0);
-}
-
 QPainterPath landBelow(const QPainterPath &skyline)
 {
     QPainterPath land = skyline;

@@ -11,10 +11,6 @@ class QPainterPath;
 // courtscenery.h.
 namespace drawassets::wands {
 
-// A sky of the scene's own over the whole picture, for scenes that want
-// another light than the suit's warm ground.
-void drawSky(QPainter &painter, const QColor &top, const QColor &bottom);
-
 // The land below a skyline drawn from the left edge of the picture to the
 // right one: the skyline closed along the foot of the picture.
 QPainterPath landBelow(const QPainterPath &skyline);

@@ -1,7 +1,9 @@
-#include "wandsscenes.h"
+#include "suitscenes.h"
+#include "wandsparts.h"
 
 #include "cardstyle.h"
 #include "courtscenery.h"
+#include "headwear.h"
 #include "painthelpers.h"
 #include "person.h"
 #include "shapes.h"
@@ -20,7 +22,7 @@ void drawSeven(QPainter &painter, const CardStyle &style)
 {
     // A man on a hilltop braces his feet and fends off, with his one wand,
     // six wands thrust up at him from below the brow of the hill.
-    drawSky(painter, QColor(0xbcd6f0), QColor(0xe8f0f6));
+    court::drawSky(painter, QColor(0xbcd6f0), QColor(0xe8f0f6), 150);
     court::drawHills(painter, 132, 10, 4.2, QColor(0xb0c4d8));
 
     QPainterPath brow;
@@ -58,8 +60,11 @@ void drawSeven(QPainter &painter, const CardStyle &style)
     const QPointF low = body.map(QPointF(12, -52));
     const QPointF high = body.map(QPointF(-17, -84));
     const QPointF along = (high - low) / std::hypot(high.x() - low.x(), high.y() - low.y());
-    const QPointF foot = low - along * wand * 0.02;
-    drawStaff(painter, foot, foot + along * wand, kWandThickness, style);
+    // His wand is nearer than theirs and would run out of the picture at
+    // their length, so it is cut shorter to keep its head inside.
+    const qreal his = 100;
+    const QPointF foot = low - along * 5;
+    drawStaff(painter, foot, foot + along * his, kWandThickness, style);
     drawArm(painter, body, Side::Right, low, look);
     drawArm(painter, body, Side::Left, high, look);
 }
@@ -68,7 +73,7 @@ void drawEight(QPainter &painter, const CardStyle &style)
 {
     // Eight wands fly side by side across a clear sky, slanting down over
     // open country as if about to land: a river, green hills and a house.
-    drawSky(painter, QColor(0x8ab8e8), QColor(0xdcecf8));
+    court::drawSky(painter, QColor(0x8ab8e8), QColor(0xdcecf8), 150);
     court::drawHills(painter, 128, 14, 0.8, QColor(0xa8c888));
     drawCastle(painter, QPointF(78, 122), 16, QColor(0xe0d6c4));
     court::drawGround(painter, 136, QColor(0x8cc068));
@@ -109,7 +114,7 @@ void drawNine(QPainter &painter, const CardStyle &style)
     // Wounded, his head bandaged, a man stands guard leaning on his wand and
     // looks back warily; behind him his other eight wands stand in a
     // palisade along the bank.
-    drawSky(painter, QColor(0xc8ccd8), QColor(0xeee6d8));
+    court::drawSky(painter, QColor(0xc8ccd8), QColor(0xeee6d8), 150);
     court::drawHills(painter, 104, 10, 5.0, QColor(0xb8bca8));
     QPainterPath bank;
     bank.moveTo(-2, 112);
@@ -136,7 +141,7 @@ void drawNine(QPainter &painter, const CardStyle &style)
     Look look = tunicLook(QColor(0xc0502a), QColor(0x6a4a3a), QColor(0x4a3020), QPointF(-0.9, 0));
     look.beard = true;
     drawBody(painter, body, look);
-    drawHeadBandage(painter, body);
+    drawHeadwear(painter, body, Headwear::Bandage, QColor(0xf6f3ea));
     const QPointF high = body.map(QPointF(13, -74));
     const QPointF low = body.map(QPointF(13, -56));
     // His wand's leaves start on the far side, so none grows across his face.
@@ -156,24 +161,29 @@ void drawTen(QPainter &painter, const CardStyle &style)
     court::drawGround(painter, 140, QColor(0x9ab86a));
 
     // Walking to the right, his body leaning well forward from the hips.
-    constexpr qreal kLean = 24;
+    constexpr qreal kLean = 30;
     const Body body = bentBody(QPointF(27, 126), 0.92, kLean, QPointF(13, 162), QPointF(41, 161));
-    const Look look =
-        tunicLook(QColor(0xc0502a), QColor(0x5a4a3a), QColor(0x6a4a2a), QPointF(0.6, 1));
+    Look look = tunicLook(QColor(0xc0502a), QColor(0x5a4a3a), QColor(0x6a4a2a), QPointF(0.6, 1));
+    // The strain of the load shows in his face.
+    look.features.brows = Brows::Frowning;
+    look.features.mouth = Mouth::Stern;
     drawBody(painter, body, look);
 
-    // The bundle leans forward with him and fans out above his head; every
-    // other wand rides a little higher so their heads stay apart.
-    const qreal wand = 96;
+    // The bundle is gathered tight where his arms close round it and fans
+    // out forward above his bowed head; every other wand rides higher, so
+    // that the ten heads stand apart in two rows and can be counted.
+    const qreal wand = 84;
     constexpr qreal kLeaves = 25;
     const QPointF clutch = body.map(QPointF(20, -64));
     for (int i = 0; i < 10; ++i) {
-        const qreal angle = -98 + 5 * i;
+        const qreal angle = -107 + 5.6 * i;
         const QPointF up = pointOnCircle(QPointF(0, 0), 1, angle);
-        const qreal shift = i % 2 ? 8 : 0;
-        const QPointF foot = clutch - up * (wand * 0.38 - shift);
+        const qreal shift = i % 2 ? 0 : 10;
+        const QPointF foot = clutch - up * (wand * 0.24 - shift);
         drawStaff(painter, foot, foot + up * wand, kWandThickness, style, kLeaves);
     }
+    // His bowed head shows in front of the bundle's near side.
+    drawHead(painter, body, look);
     // Both arms wrap round the bundle, one hand above the other.
     const auto nearClutch = [&](QPointF offset) { return clutch + body.map(offset) - body.origin; };
     drawArm(painter, body, Side::Left, nearClutch(QPointF(-2, 12)), look);
