@@ -29,6 +29,7 @@ struct Harness
                    fakes.settings,
                    fakes.instance,
                    fakes.process,
+                   fakes.printing,
                    QCoreApplication::applicationDirPath()}
     {}
 

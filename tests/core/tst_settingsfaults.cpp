@@ -39,8 +39,8 @@ class TestSettingsFaults : public QObject
     fake::Platform m_machine; // dialogs, clock and browser; the settings are real
     platform::QtSettingsStore m_store;
     platform::Services m_services{
-        m_machine.dialogs, m_machine.browser,  m_machine.clock,   m_machine.random,
-        m_store,           m_machine.instance, m_machine.process, m_machine.folder.path()};
+        m_machine.dialogs,  m_machine.browser, m_machine.clock,    m_machine.random,       m_store,
+        m_machine.instance, m_machine.process, m_machine.printing, m_machine.folder.path()};
     int m_fileAge = 0;
 
     static QString key() { return QLatin1String(kReminderDateKey); }
