@@ -8,7 +8,7 @@ namespace platform {
 
 QString QtPrinting::moduleIn(const QString &folder)
 {
-    return folder + QLatin1Char('/') + QLatin1String(VORLIN_PRINT_MODULE);
+    return folder + QLatin1String("/modules/") + QLatin1String(VORLIN_PRINT_MODULE);
 }
 
 QDialog *QtPrinting::openPrintDialog(QWidget *parent, const PrintJob &job)

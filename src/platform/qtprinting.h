@@ -2,7 +2,7 @@
 
 #include "printing.h"
 
-// Printing through the print module beside the program, loaded the first
+// Printing through the print module in modules/ beside the program, loaded the first
 // time a print dialog is asked for and kept for the run.
 namespace platform {
 
@@ -14,7 +14,7 @@ public:
     // Null, with a warning that says why, when the module cannot be loaded.
     QDialog *openPrintDialog(QWidget *parent, const PrintJob &job) override;
 
-    // The module's file in the given folder.
+    // The module's file under the given program folder.
     [[nodiscard]] static QString moduleIn(const QString &folder);
 
 private:

@@ -26,7 +26,7 @@ deb="$pkg_tmp/out/vorlin_${version}_$(dpkg --print-architecture).deb"
 # run time (platform plugins) and the fonts the program falls back to,
 # among them the one that has the Chinese names.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins \
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 qt6-qpa-plugins \
     fonts-dejavu-core fonts-dejavu-extra fonts-monapo; do
     grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
@@ -40,7 +40,7 @@ control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$
 
 root="$pkg_tmp/root"
 dpkg-deb -x "$deb" "$root"
-for file in usr/lib/vorlin/pics/{heads,tails}{,@2x}.jpg \
+for file in usr/lib/vorlin/pics/{heads,tails}{,@2x}.jpg usr/lib/vorlin/modules/vorlin-print.so \
     usr/share/applications/vorlin.desktop usr/share/icons/hicolor/scalable/apps/vorlin.svg \
     usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/vorlin.png; do
     [ -f "$root/$file" ] || fail "the package lacks $file"
