@@ -17,11 +17,12 @@ if [ "${1:-}" = test ]; then
     # reader does: a session bus, the accessibility bus and pyatspi. The
     # start-up benchmark counts instructions with valgrind's callgrind. The
     # contrast test runs the program under GNOME's dark style, through Qt's
-    # GTK 3 platform theme.
+    # GTK 3 platform theme. The printing tests read the PDF files they print
+    # with poppler's pdftotext, pdfimages and pdfinfo.
     packages+=(xvfb xauth openbox xdotool x11-utils xclip wmctrl imagemagick
                dpkg-dev file desktop-file-utils appstream qt6-svg-dev
                dbus-daemon at-spi2-core python3-pyatspi valgrind
-               qt6-gtk-platformtheme)
+               qt6-gtk-platformtheme poppler-utils)
 elif [ "${1:-}" = package ]; then
     packages+=(dpkg-dev file)
 else
