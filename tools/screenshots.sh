@@ -2,9 +2,10 @@
 # Takes the README's screenshots from the real program under Xvfb and
 # openbox: the reading form before and after the sixth toss, with the tooltip
 # of the changing lines, the card viewer, the about box, the context menu with
-# Enter a Cast and Copy Reading, the Enter a Cast dialog, the tooltip with the
-# parts of the cast hexagram and the start form, and the complete reading form
-# once more under GNOME's dark style. Usage: tools/screenshots.sh [BINARY] [OUTDIR]
+# Enter a Cast, Copy Reading and Print Reading, the Enter a Cast dialog, the
+# tooltip with the parts of the cast hexagram, the printed reading (its PDF
+# rendered) and the start form, and the complete reading form once more under
+# GNOME's dark style. Usage: tools/screenshots.sh [BINARY] [OUTDIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 export VORLIN=${1:-$here/build/test/src/vorlin}
@@ -59,8 +60,8 @@ shoot "$about" about-box
 keys "$about" Return
 wait_hidden "$about" || fail "the about box stayed"
 
-# The judgement box's context menu: its own entries, then Enter a Cast and
-# Copy Reading.
+# The judgement box's context menu: its own entries, then Enter a Cast, Copy
+# Reading and Print Reading.
 xdotool mousemove --window "$reading" 300 270 click 3
 wait_popup "$reading" || fail "no context menu"
 shoot_screen "$reading" copy-reading-menu
@@ -92,6 +93,24 @@ keys "$viewer" Return
 shoot "$viewer" viewer
 keys "$viewer" Escape
 wait_hidden "$viewer" || fail "the viewer stayed"
+
+# The same reading printed through the print dialog to a PDF file; both
+# pages are rendered side by side, the figures and parts on the first and
+# the cards on the second.
+keys "$reading" shift+F10
+wait_popup "$reading" || fail "no context menu"
+xdotool key --clearmodifiers p
+printing=$(wait_window "Print") || fail "no print dialog"
+pdf="$E2E_TMP/printed-reading.pdf"
+keys "$printing" alt+f ctrl+a
+xdotool type --clearmodifiers --delay 20 "$pdf"
+keys "$printing" Return
+wait_hidden "$printing" || fail "the print dialog stayed"
+pdf_complete() { pdfinfo "$pdf" 2>/dev/null | grep -Eq '^Pages: +2'; }
+wait_until -- pdf_complete || fail "no PDF of two pages"
+pdftoppm -png -r 60 "$pdf" "$E2E_TMP/page"
+convert "$E2E_TMP/page-1.png" "$E2E_TMP/page-2.png" -bordercolor '#999999' -border 1 \
+    -bordercolor white -border 8 +append "$out/printed-reading.png"
 
 keys "$reading" alt+f s
 wait_hidden "$reading" || fail "the reading form stayed"
