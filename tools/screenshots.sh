@@ -69,9 +69,7 @@ keys "$reading" Escape
 
 # A cast of one's own, typed bottom line first: 55 Feng, lines 4 and 5
 # changing.
-keys "$reading" shift+F10
-wait_popup "$reading" || fail "no context menu"
-xdotool key --clearmodifiers e
+context_command "$reading" e
 dialog=$(wait_window "Enter a Cast") || fail "no Enter a Cast dialog"
 keys "$dialog" 7 8 7 9 6 8
 shoot "$dialog" enter-cast
@@ -97,17 +95,9 @@ wait_hidden "$viewer" || fail "the viewer stayed"
 # The same reading printed through the print dialog to a PDF file; both
 # pages are rendered side by side, the figures and parts on the first and
 # the cards on the second.
-keys "$reading" shift+F10
-wait_popup "$reading" || fail "no context menu"
-xdotool key --clearmodifiers p
-printing=$(wait_window "Print") || fail "no print dialog"
 pdf="$E2E_TMP/printed-reading.pdf"
-keys "$printing" alt+f ctrl+a
-xdotool type --clearmodifiers --delay 20 "$pdf"
-keys "$printing" Return
-wait_hidden "$printing" || fail "the print dialog stayed"
-pdf_complete() { pdfinfo "$pdf" 2>/dev/null | grep -Eq '^Pages: +2'; }
-wait_until -- pdf_complete || fail "no PDF of two pages"
+print_to_pdf "$reading" "$pdf"
+[ "$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')" = 2 ] || fail "the printed reading is not two pages"
 pdftoppm -png -r 60 "$pdf" "$E2E_TMP/page"
 convert "$E2E_TMP/page-1.png" "$E2E_TMP/page-2.png" -bordercolor '#999999' -border 1 \
     -bordercolor white -border 8 +append "$out/printed-reading.png"

@@ -10,9 +10,7 @@ start_vorlin
 pid=$!
 reading=$(wait_window "Vorlin v1.15") || fail "no reading form"
 
-keys "$reading" shift+F10
-wait_popup "$reading" || fail "Shift+F10 opened no menu"
-xdotool key --clearmodifiers e
+context_command "$reading" e
 dialog=$(wait_window "Enter a Cast") || fail "E chose no Enter a Cast dialog"
 # 7 8 7 9 6 8, bottom line first: 55 Feng, lines 4 and 5 changing.
 keys "$dialog" 7 8 7 9 6 8

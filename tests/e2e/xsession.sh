@@ -312,3 +312,34 @@ shows_other_than() {
     shown=$(xdotool search --onlyvisible --class vorlin 2>/dev/null || true)
     grep -qv "^$1\$" <<<"$shown"
 }
+
+# context_command ID KEY: opens the reading form's context menu with
+# Shift+F10 and chooses a command by its access key once the menu is up.
+context_command() {
+    keys "$1" shift+F10
+    wait_popup "$1" || fail "Shift+F10 opened no menu"
+    xdotool key --clearmodifiers "$2"
+}
+
+# print_to_pdf ID FILE: Print Reading from the reading form's context menu
+# (Shift+F10, P), the file's path typed into the print dialog's "Output
+# file" field, then Print; waits until the dialog has closed and the file
+# is complete (poppler reads its page count).
+print_to_pdf() {
+    local reading=$1 pdf=$2 dialog
+    context_command "$reading" p
+    dialog=$(wait_window "Print") || fail "P opened no print dialog"
+    keys "$dialog" alt+f ctrl+a
+    xdotool type --clearmodifiers --delay 20 "$pdf"
+    # The field's text, through the clipboard, before Print is pressed.
+    wait_until -- field_holds "$dialog" "$pdf" ||
+        fail "the Output file field holds '$(xclip -o -selection clipboard)'"
+    keys "$dialog" Return
+    wait_hidden "$dialog" || fail "Print left the dialog open"
+    wait_until -- pdf_complete "$pdf" || fail "no complete PDF at $pdf"
+}
+field_holds() {
+    keys "$1" ctrl+a ctrl+c
+    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$2" ]
+}
+pdf_complete() { pdfinfo "$1" 2>/dev/null | grep -Eq '^Pages: +[1-9]'; }
