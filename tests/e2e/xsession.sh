@@ -334,7 +334,9 @@ print_to_pdf() {
     # The field's text, through the clipboard, before Print is pressed.
     wait_until -- field_holds "$dialog" "$pdf" ||
         fail "the Output file field holds '$(xclip -o -selection clipboard)'"
-    keys "$dialog" Return
+    # Print by its access key: under GTK's platform theme Return in the
+    # field does not reach the dialog's default button.
+    keys "$dialog" alt+p
     wait_hidden "$dialog" || fail "Print left the dialog open"
     wait_until -- pdf_complete "$pdf" || fail "no complete PDF at $pdf"
 }
