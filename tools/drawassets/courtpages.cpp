@@ -28,13 +28,7 @@ Body pageStanding(qreal x, QPointF leftFoot, QPointF rightFoot, qreal height = 1
 
 Look pageLook(const CardStyle &style)
 {
-    Look look;
-    look.robe = style.bannerFill;
-    look.trim = kGold;
-    look.garment = Garment::Tunic;
-    look.legs = style.frame.darker(115);
-    look.hair = QColor(0x9a6a34);
-    return look;
+    return tunicLook(style.bannerFill, style.frame.darker(115), QColor(0x9a6a34));
 }
 
 void dressPage(QPainter &painter, const Body &body, const Look &look, const CardStyle &style)

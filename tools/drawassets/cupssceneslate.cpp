@@ -56,13 +56,8 @@ void drawSix(QPainter &painter, const CardStyle &style)
 
     Body boy = standingBody(QPointF(34, 152), 84);
     boy.lean = 5;
-    Look his;
-    his.robe = QColor(0xc0402a);
-    his.trim = kGold;
-    his.garment = Garment::Tunic;
-    his.legs = QColor(0x6a5a3a);
-    his.hair = QColor(0x8a5a2a);
-    his.gaze = QPointF(0.8, 0.45);
+    const Look his =
+        tunicLook(QColor(0xc0402a), QColor(0x6a5a3a), QColor(0x8a5a2a), QPointF(0.8, 0.45));
     drawBody(painter, boy, his);
     drawHeadwear(painter, boy, Headwear::Hood, QColor(0xc0402a));
 
@@ -267,13 +262,8 @@ void drawTen(QPainter &painter, const CardStyle &style)
         drawStandingCup(painter, at + QPointF(0, cup * 0.45), cup, style);
 
     const Body man = standingBody(QPointF(32, 162), 72);
-    Look his;
-    his.robe = QColor(0xc0503a);
-    his.trim = kGold;
-    his.garment = Garment::Tunic;
-    his.legs = QColor(0x4a5a7a);
-    his.hair = QColor(0x5a3a1a);
-    his.gaze = QPointF(0.2, -0.6);
+    const Look his =
+        tunicLook(QColor(0xc0503a), QColor(0x4a5a7a), QColor(0x5a3a1a), QPointF(0.2, -0.6));
     const Body woman = standingBody(QPointF(48, 162), 67);
     Look hers;
     hers.robe = QColor(0x6aa0c8);

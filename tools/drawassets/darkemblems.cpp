@@ -26,12 +26,7 @@ void drawFallingFigure(QPainter &painter, QPointF centre, qreal turn, const QCol
     Body body = standingBody(QPointF(0, 17), 36);
     body.leftFoot = QPointF(-12, -4);
     body.rightFoot = QPointF(8, 0);
-    Look look;
-    look.robe = robe;
-    look.trim = QColor(0xe8bf3a);
-    look.garment = Garment::Tunic;
-    look.legs = robe.darker(140);
-    look.hair = QColor(0x5a3a1a);
+    const Look look = tunicLook(robe, robe.darker(140), QColor(0x5a3a1a));
     drawBody(painter, body, look);
     if (crowned)
         drawHeadwear(painter, body, Headwear::QueenCrown, QColor(0xc0302a));

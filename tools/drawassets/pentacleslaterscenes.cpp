@@ -238,13 +238,8 @@ void drawTen(QPainter &painter, const CardStyle &style)
 
     // Under the arch: the man turned to the woman, the child at her side.
     const Body man = standingBody(QPointF(60, 164), 70);
-    Look manLook;
-    manLook.robe = QColor(0x3a5a9a);
-    manLook.trim = kGold;
-    manLook.garment = Garment::Tunic;
-    manLook.legs = QColor(0x8a3a2a);
-    manLook.hair = QColor(0x5a3a1a);
-    manLook.gaze = QPointF(0.8, 0);
+    const Look manLook =
+        tunicLook(QColor(0x3a5a9a), QColor(0x8a3a2a), QColor(0x5a3a1a), QPointF(0.8, 0));
     drawBody(painter, man, manLook);
     drawArm(painter, man, Side::Left, man.map(QPointF(-14, -50)), manLook);
     drawArm(painter, man, Side::Right, man.map(QPointF(24, -64)), manLook);

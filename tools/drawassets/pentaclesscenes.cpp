@@ -85,13 +85,8 @@ void drawTwo(QPainter &painter, const CardStyle &style)
     body.leftFoot = QPointF(-11, 0);
     body.rightFoot = QPointF(11, -9);
     body.lean = -3;
-    Look look;
-    look.robe = QColor(0xd0602e);
-    look.trim = kGold;
-    look.garment = Garment::Tunic;
-    look.legs = QColor(0xe0b040);
-    look.hair = QColor(0x8a5a2a);
-    look.gaze = QPointF(-0.6, -0.2);
+    const Look look =
+        tunicLook(QColor(0xd0602e), QColor(0xe0b040), QColor(0x8a5a2a), QPointF(-0.6, -0.2));
     drawBody(painter, body, look);
     drawTallHat(painter, body, QColor(0xb83a22));
 

@@ -14,6 +14,8 @@ namespace drawassets {
 
 namespace {
 
+const QColor kGoldTrim(0xe8bf3a);
+
 constexpr qreal kHeadRadius = 8;
 constexpr qreal kUpperArm = 16;
 constexpr qreal kForearm = 16;
@@ -272,6 +274,18 @@ Body kneelingBody(QPointF ground, qreal scale)
 Body ridingBody(QPointF saddle, qreal scale)
 {
     return {Pose::Riding, saddle, scale};
+}
+
+Look tunicLook(const QColor &tunic, const QColor &hose, const QColor &hair, QPointF gaze)
+{
+    Look look;
+    look.robe = tunic;
+    look.trim = kGoldTrim;
+    look.garment = Garment::Tunic;
+    look.legs = hose;
+    look.hair = hair;
+    look.gaze = gaze;
+    return look;
 }
 
 void drawBody(QPainter &painter, const Body &body, const Look &look)

@@ -94,6 +94,10 @@ Body seatedBody(QPointF seat, qreal scale);
 Body kneelingBody(QPointF ground, qreal scale);
 Body ridingBody(QPointF saddle, qreal scale);
 
+// A man in a belted tunic and hose, gold at the collar, belt and hem: the
+// working dress of many figures on the cards.
+Look tunicLook(const QColor &tunic, const QColor &hose, const QColor &hair, QPointF gaze = {});
+
 // Cloak, legs, robe, neck and head with its hair: everything but the arms,
 // which go on last so that hands can close over what they hold.
 void drawBody(QPainter &painter, const Body &body, const Look &look);

@@ -110,13 +110,8 @@ void drawSeven(QPainter &painter, const CardStyle &style)
     thief.leftFoot = QPointF(-14, 0);
     thief.rightFoot = QPointF(12, -3);
     thief.lean = 6;
-    Look look;
-    look.robe = QColor(0xc84a3a);
-    look.trim = QColor(0xe8bf3a);
-    look.garment = Garment::Tunic;
-    look.legs = QColor(0xe8c070);
-    look.hair = QColor(0x5a3a1a);
-    look.gaze = QPointF(-1, 0);
+    const Look look =
+        tunicLook(QColor(0xc84a3a), QColor(0xe8c070), QColor(0x5a3a1a), QPointF(-1, 0));
     drawBody(painter, thief, look);
     drawHeadwear(painter, thief, Headwear::PageCap, QColor(0xb83a2a));
     // Three swords fanned upwards in the hand before him, two trailing

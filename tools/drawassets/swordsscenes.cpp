@@ -206,13 +206,8 @@ void drawFive(QPainter &painter, const CardStyle &style)
     drawLyingSword(painter, QPointF(9, 157), size, 90, 0.55, style);
 
     Body victor = standingBody(QPointF(69, 158), 100);
-    Look look;
-    look.robe = QColor(0xc0583a);
-    look.trim = QColor(0xe8bf3a);
-    look.garment = Garment::Tunic;
-    look.legs = QColor(0x4a7a3a);
-    look.hair = QColor(0xc06a2a);
-    look.gaze = QPointF(-0.7, 0.1);
+    const Look look =
+        tunicLook(QColor(0xc0583a), QColor(0x4a7a3a), QColor(0xc06a2a), QPointF(-0.7, 0.1));
     drawBody(painter, victor, look);
     // Two swords rest against his shoulder, fanned apart and leaning away
     // from his face; the third he holds point down at his other side.

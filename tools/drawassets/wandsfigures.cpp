@@ -1,32 +1,10 @@
 #include "wandsfigures.h"
 
-#include "painthelpers.h"
 #include "person.h"
-#include "shapes.h"
 
-#include <QPainter>
-#include <QPainterPath>
 #include <QtMath>
 
 namespace drawassets::wands {
-
-namespace {
-
-const QColor kGoldTrim(0xe8bf3a);
-
-} // namespace
-
-Look tunicLook(const QColor &tunic, const QColor &hose, const QColor &hair, QPointF gaze)
-{
-    Look look;
-    look.robe = tunic;
-    look.trim = kGoldTrim;
-    look.garment = Garment::Tunic;
-    look.legs = hose;
-    look.hair = hair;
-    look.gaze = gaze;
-    return look;
-}
 
 Body bentBody(QPointF hips, qreal scale, qreal lean, QPointF leftFoot, QPointF rightFoot)
 {

@@ -1,22 +1,16 @@
 #pragma once
 
-#include <QColor>
 #include <QPointF>
 
 class QPainter;
 
 namespace drawassets {
 struct Body;
-struct Look;
 } // namespace drawassets
 
 // Figures and parts of figures that only the Wands scenes need, in the style
 // of person.h: flat-shaded shapes with dark outlines.
 namespace drawassets::wands {
-
-// A man in a belted tunic and hose, gold at the collar, belt and hem: the
-// working dress of most figures on these cards.
-Look tunicLook(const QColor &tunic, const QColor &hose, const QColor &hair, QPointF gaze);
 
 // A standing figure bent forward from the hips by `lean` degrees, as under
 // a heavy load, with its feet planted at the two points given on the card.
