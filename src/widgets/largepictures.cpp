@@ -47,15 +47,14 @@ bool isTwiceAsLarge(const QImage &ordinary, const QImage &large)
         return false;
     const auto format = QImage::Format_ARGB32_Premultiplied;
     const QImage a = ordinary.convertToFormat(format);
-    const QImage b =
-        large.scaled(ordinary.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(format);
+    const QImage b = large.scaled(ordinary.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(format);
     const int width = a.width(), height = a.height();
     for (int row = 0; row < kParts; ++row) {
         for (int column = 0; column < kParts; ++column) {
-            const QRect part(QPoint(column * width / kParts, row * height / kParts),
-                             QPoint((column + 1) * width / kParts - 1,
-                                    (row + 1) * height / kParts - 1));
+            const QRect part(
+                QPoint(column * width / kParts, row * height / kParts),
+                QPoint((column + 1) * width / kParts - 1, (row + 1) * height / kParts - 1));
             if (part.isValid() && partDifference(a, b, part) > kMostAlike)
                 return false;
         }

@@ -63,18 +63,30 @@ QImage readLarge(const QString &path, const QImage &ordinary)
     return read(reader);
 }
 
+// A large picture built into the program, shown as it is. The pictures in
+// the resources are drawn in pairs and cannot be replaced, so the check that
+// guards the files in pics/ is not needed here (a test holds every pair to
+// it).
+QPixmap builtInLarge(const QImage &large)
+{
+    QPixmap shown = QPixmap::fromImage(large);
+    shown.setDevicePixelRatio(largepictures::kScale);
+    return shown;
+}
+
 } // namespace
 
 QPixmap builtInCoin(qreal devicePixelRatio)
 {
     // Each size is decoded the first time it is wanted, and only then.
-    static const QImage coin = builtInPicture(QStringLiteral(":/vorlin/coin.argb"));
     if (largepictures::wanted(devicePixelRatio)) {
-        static const QPixmap large = largepictures::choose(
-            coin, builtInPicture(QStringLiteral(":/vorlin/coin@2x.argb")), devicePixelRatio);
-        return large;
+        static const QPixmap large =
+            builtInLarge(builtInPicture(QStringLiteral(":/vorlin/coin@2x.argb")));
+        if (!large.isNull())
+            return large;
     }
-    static const QPixmap ordinary = QPixmap::fromImage(coin);
+    static const QPixmap ordinary =
+        QPixmap::fromImage(builtInPicture(QStringLiteral(":/vorlin/coin.argb")));
     return ordinary;
 }
 
@@ -88,6 +100,11 @@ QImage builtInPicture(const QString &resourcePath)
 
 QPixmap fromFile(const QString &path, qreal devicePixelRatio)
 {
+    if (path.startsWith(QLatin1Char(':')) && largepictures::wanted(devicePixelRatio)) {
+        const QImage large(largepictures::fileName(path));
+        if (!large.isNull())
+            return builtInLarge(large);
+    }
     const QImage ordinary = readOrdinary(path);
     const QImage large =
         largepictures::wanted(devicePixelRatio) ? readLarge(path, ordinary) : QImage();

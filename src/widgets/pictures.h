@@ -25,8 +25,9 @@ inline constexpr QSize kCoinSize(60, 60);
 
 // The picture in a file or resource; null when the path is not a regular
 // file (a pipe or a device would block the read) or does not hold a readable
-// picture. Above a ratio of 1, the large picture beside it where it is the
-// same picture.
+// picture. Above a ratio of 1, the large picture beside it: for a file, where
+// it is the same picture; for a resource (":/..."), which is built in with
+// its large drawing, as it is.
 [[nodiscard]] QPixmap fromFile(const QString &path, qreal devicePixelRatio);
 
 // Shows the picture at its own size; a null picture leaves the label as it was.

@@ -1,3 +1,4 @@
+#include "tarot/cardnames.h"
 #include "widgets/largepictures.h"
 #include "widgets/rawpixels.h"
 
@@ -81,6 +82,25 @@ private slots:
         const QImage a = shipped(ordinary), b = shipped(large);
         QVERIFY(!a.isNull() && !b.isNull());
         QCOMPARE(largepictures::isTwiceAsLarge(a, b), twiceAsLarge);
+    }
+
+    // The program shows the large drawing of a built-in picture without
+    // comparing it with the ordinary one: every pair it is built with must
+    // pass the comparison here.
+    void everyBuiltInPairIsOnePictureAtTwoSizes_data()
+    {
+        QTest::addColumn<QString>("ordinary");
+        QTest::newRow("the built-in coin") << "coin.argb";
+        for (int card = 0; card < tarot::kCardCount; ++card)
+            QTest::addRow("card r%d", card) << QStringLiteral("cards/r%1.jpg").arg(card);
+    }
+    void everyBuiltInPairIsOnePictureAtTwoSizes()
+    {
+        QFETCH(QString, ordinary);
+        const QImage a = shipped(ordinary);
+        const QImage b = shipped(largepictures::fileName(ordinary));
+        QVERIFY(!a.isNull() && !b.isNull());
+        QVERIFY(largepictures::isTwiceAsLarge(a, b));
     }
 };
 
