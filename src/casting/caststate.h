@@ -17,6 +17,12 @@ inline constexpr LineValue OldYin = 6;
 inline constexpr LineValue YoungYang = 7;
 inline constexpr LineValue YoungYin = 8;
 inline constexpr LineValue OldYang = 9;
+
+// An old line changes into its opposite.
+[[nodiscard]] inline constexpr bool isChanging(LineValue value)
+{
+    return value == OldYin || value == OldYang;
+}
 } // namespace line
 
 // Seven slots: slot k holds line k + 1 (line 1 is the bottom line and the

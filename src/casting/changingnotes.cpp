@@ -6,11 +6,6 @@
 
 namespace {
 
-bool isChanging(LineValue value)
-{
-    return value == line::OldYin || value == line::OldYang;
-}
-
 QString castKey(const Marks &marks)
 {
     const LineDisplay display = describeLines(marks);
@@ -25,7 +20,7 @@ QString changedHexagramKey(const Marks &marks)
     if (key.size() != kLineCount)
         return {};
     for (int slot = 0; slot < kLineCount; ++slot) {
-        if (isChanging(marks[slot]))
+        if (line::isChanging(marks[slot]))
             key[slot] = key[slot] == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
     }
     return key;
@@ -37,7 +32,7 @@ ChangingNotes describeChanges(const Marks &marks, const HexagramEntry &cast,
     ChangingNotes notes;
     QStringList listed;
     for (int slot = 0; slot < kLineCount; ++slot) {
-        if (!isChanging(marks[slot]))
+        if (!line::isChanging(marks[slot]))
             continue;
         notes.rows[slot] =
             QStringLiteral("Line %1: ").arg(slot + 1) + QLatin1String(cast.lines[slot]);

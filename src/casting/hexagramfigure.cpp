@@ -11,11 +11,6 @@ constexpr double kGapPerThickness = 0.9;
 // The opening in the middle of a yin line, as a part of the figure's width.
 constexpr double kOpening = 0.2;
 
-bool isChanging(LineValue value)
-{
-    return value == line::OldYang || value == line::OldYin;
-}
-
 void drawCircle(QPainter &painter, const QRectF &bar, const QColor &ink)
 {
     const double radius = bar.height() * 0.85;
@@ -39,7 +34,7 @@ void drawCross(QPainter &painter, const QRectF &bar, const QColor &ink)
 bool isSolid(LineValue value, Figure figure)
 {
     const bool yang = value == line::YoungYang || value == line::OldYang;
-    return figure == Figure::Changed && isChanging(value) ? !yang : yang;
+    return figure == Figure::Changed && line::isChanging(value) ? !yang : yang;
 }
 
 QRectF lineArea(const QRectF &area, int line)
