@@ -76,9 +76,10 @@ private:
     void showUntossedCoins();
     void describeRows(const Marks &marks);
     // Works out the reading of the six lines cast and readies the form for
-    // it: Toss Coins done with, the form grown, Copy Reading offered.
+    // it: Toss Coins done with, the form grown, Copy Reading and Print Reading
+    // offered.
     void completeCast(CastMethod method);
-    // Start Again: no reading, nothing to copy.
+    // Start Again: no reading, nothing to copy or print.
     void forgetReading();
     // The changing lines' own texts, the hexagram they lead to and the parts
     // of both hexagrams, as notes; none without a reading.

@@ -2,7 +2,6 @@
 
 #include "hexagramfigure.h"
 #include "paperstyle.h"
-#include "readingpaper.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -143,12 +142,12 @@ CardPiece::CardPiece(QImage picture, PaperText text, double spaceBefore, const U
 
 double CardPiece::textIndent(const Units &units)
 {
-    return units.mm(readingpaper::kCardWidthMm) + units.points(16);
+    return units.mm(kPictureWidthMm) + units.points(16);
 }
 
 QList<double> CardPiece::rowHeights() const
 {
-    const double width = m_units.mm(readingpaper::kCardWidthMm);
+    const double width = m_units.mm(kPictureWidthMm);
     const double pictureHeight =
         m_picture.isNull() ? 0 : width * m_picture.height() / m_picture.width();
     return {std::max(pictureHeight, m_text.height())};
@@ -159,7 +158,7 @@ void CardPiece::paintRows(QPainter &painter, double top, int first, int end) con
     if (first > 0 || end < 1)
         return;
     if (!m_picture.isNull()) {
-        const double width = m_units.mm(readingpaper::kCardWidthMm);
+        const double width = m_units.mm(kPictureWidthMm);
         const QRectF area(0, top, width, width * m_picture.height() / m_picture.width());
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

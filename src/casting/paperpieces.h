@@ -83,6 +83,10 @@ private:
 class CardPiece final : public Piece
 {
 public:
+    // The width, in millimetres, that the picture is printed at: a card's
+    // large picture comes out at about 225 pixels to the inch, sharp on paper.
+    static constexpr double kPictureWidthMm = 32;
+
     CardPiece(QImage picture, PaperText text, double spaceBefore, const Units &units);
     [[nodiscard]] QList<double> rowHeights() const override;
     void paintRows(QPainter &painter, double top, int first, int end) const override;

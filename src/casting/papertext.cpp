@@ -15,20 +15,22 @@ double pixelsPerPoint(const QPaintDevice *device)
     return device->logicalDpiY() / 72.0;
 }
 
-} // namespace
-
-PaperText::PaperText(QPaintDevice *device, double width) : m_device(device), m_width(width) {}
-PaperText::~PaperText() = default;
-PaperText::PaperText(PaperText &&) noexcept = default;
-PaperText &PaperText::operator=(PaperText &&) noexcept = default;
-
-int PaperText::leadInLength(const QString &line)
+// The length of the lead-in of a line such as "Upright: ..." or "Line 3: ...":
+// a label of at most three words up to its colon; 0 when there is none.
+int leadInLength(const QString &line)
 {
     static const QRegularExpression leadIn(
         QStringLiteral("^[A-Z][A-Za-z0-9]*( [A-Za-z0-9]+){0,2}:"));
     const QRegularExpressionMatch match = leadIn.match(line);
     return match.hasMatch() ? int(match.capturedLength()) : 0;
 }
+
+} // namespace
+
+PaperText::PaperText(QPaintDevice *device, double width) : m_device(device), m_width(width) {}
+PaperText::~PaperText() = default;
+PaperText::PaperText(PaperText &&) noexcept = default;
+PaperText &PaperText::operator=(PaperText &&) noexcept = default;
 
 void PaperText::add(const QString &text, const Style &style)
 {
@@ -75,16 +77,6 @@ double PaperText::height() const
     for (const Row &row : m_rows)
         total += row.height;
     return total;
-}
-
-double PaperText::naturalWidth() const
-{
-    double widest = 0;
-    for (const Piece &piece : m_pieces) {
-        for (int i = 0; i < piece.layout->lineCount(); ++i)
-            widest = std::max(widest, piece.layout->lineAt(i).naturalTextWidth());
-    }
-    return widest;
 }
 
 void PaperText::paintRows(QPainter &painter, const QPointF &topLeft, int first, int end) const

@@ -39,14 +39,8 @@ public:
 
     [[nodiscard]] QList<double> rowHeights() const;
     [[nodiscard]] double height() const;
-    // The widest line set, for a column that is only as wide as its text.
-    [[nodiscard]] double naturalWidth() const;
     // Draws rows [first, end), the first one's top at `topLeft`.
     void paintRows(QPainter &painter, const QPointF &topLeft, int first, int end) const;
-
-    // The length of the lead-in of a line such as "Upright: ..." or "Line 3: ...":
-    // a label of at most three words up to its colon; 0 when there is none.
-    [[nodiscard]] static int leadInLength(const QString &line);
 
 private:
     struct Row

@@ -8,7 +8,8 @@ class QWidget;
 struct ReadingTranscript;
 
 // The reading form's context menus, which hold the commands on a reading
-// (Enter a Cast, Copy Reading), and the clipboard Copy Reading fills.
+// (Enter a Cast, Copy Reading, Print Reading), and the clipboard Copy Reading
+// fills.
 namespace readingmenus {
 
 // Gives the form's body a context menu with the commands, which also opens

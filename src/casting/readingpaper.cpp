@@ -168,20 +168,18 @@ private:
     // block.
     void addChangingLines(const Paragraph &paragraph)
     {
-        const QString changedTitle = QLatin1String(m_reading.changed.entry.title);
+        const qsizetype changedAt = paragraph.changedAt;
         PaperText lines = text();
         lines.add(paragraph.heading, headingStyle());
         double space = above(kAboveParagraph);
-        qsizetype changedAt = -1; // the line that names the hexagram they lead to
         for (qsizetype index = 0; index < paragraph.lines.size(); ++index) {
             const QString &line = paragraph.lines[index];
-            if (changedAt < 0 && m_reading.hasChangingLines() && line.endsWith(changedTitle)) {
-                changedAt = index;
+            if (index == changedAt) {
                 addText(std::move(lines), space);
                 lines = text();
                 space = above(kAboveParagraph - 4);
                 lines.add(line, subheadingStyle());
-            } else if (changedAt >= 0) {
+            } else if (changedAt >= 0 && index > changedAt) {
                 // Its parts, then its judgement.
                 const bool judgement = index == paragraph.lines.size() - 1;
                 lines.add(line,

@@ -26,10 +26,6 @@ namespace readingpaper {
 // or in pinyin alone.
 [[nodiscard]] QFont transcriptFont();
 
-// The width, in millimetres, that a card's picture is printed at: its large
-// picture comes out at about 225 pixels to the inch, sharp on paper.
-inline constexpr double kCardWidthMm = 32;
-
 // Paints the reading on the device's pages, from its current page on, within
 // the device's margins. Returns the number of pages, 0 when the device could
 // not be painted on (an output file that cannot be written, say).

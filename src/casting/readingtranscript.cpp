@@ -66,6 +66,7 @@ Paragraph changingLines(const Reading &reading, const QFont &font)
     if (!reading.changes.allSixLines.isEmpty())
         paragraph.lines.append(reading.changes.allSixLines);
     const HexagramEntry &changed = reading.changed.entry;
+    paragraph.changedAt = paragraph.lines.size();
     paragraph.lines.append(QStringLiteral("Changes into ") + QLatin1String(changed.title));
     paragraph.lines.append(hexagramPartsLines(reading.changed.parts, font));
     paragraph.lines.append(withLineFeeds(QLatin1String(changed.judgement)));

@@ -32,6 +32,10 @@ struct TranscriptParagraph
     QString heading;
     QStringList lines;
     CardIndex card = -1; // the card of a Card paragraph
+    // In a ChangingLines paragraph, the line that names the hexagram the
+    // changing lines lead to; its parts follow it, and its judgement last.
+    // -1 when no line changes.
+    qsizetype changedAt = -1;
 };
 
 // A whole reading written out, in the order a journal keeps it: the time of

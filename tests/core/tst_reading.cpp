@@ -154,7 +154,8 @@ private slots:
         QVERIFY(changes);
         const qsizetype into =
             changes->lines.indexOf(QStringLiteral("Changes into 31 Hsien Influence (Wooing)"));
-        QCOMPARE(into, 2); // after the texts of lines 1 and 5
+        QCOMPARE(into, 2);               // after the texts of lines 1 and 5
+        QCOMPARE(changes->changedAt, 2); // a page layout sets it apart by this
         QCOMPARE(changes->lines.mid(into + 1, 4),
                  (QStringList{utf8(u8"Lower trigram: ☶ Kên, mountain"),
                               utf8(u8"Upper trigram: ☱ Tui, lake"),

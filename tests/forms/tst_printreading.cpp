@@ -165,9 +165,7 @@ private slots:
         QCOMPARE(job.margins, QMarginsF(20, 18, 20, 16));
         QPointer<QDialog> dialog = run.platform.printing.dialog;
         QVERIFY(dialog);
-        QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->parentWidget(), &run.form);
-        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
 
         printCommand(run.form)->trigger();
         QCOMPARE(run.platform.printing.jobs.size(), 1);

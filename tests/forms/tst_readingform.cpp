@@ -2,10 +2,10 @@
 #include "app/frmstart.h"
 #include "casting/frmmain.h"
 #include "loggedwarnings.h"
-#include "widgets/rawpixels.h"
-
 #include "readingrun.h"
 #include "widgets/pictures.h"
+#include "widgets/rawpixels.h"
+
 #include <QResource>
 
 #include <QSignalSpy>
