@@ -226,6 +226,10 @@ void FrmMain::Form_Unload()
 
 void FrmMain::cmdToss_Click()
 {
+    // Toss Coins pressed by its access key is let go a moment later; the
+    // form may have closed and cleared its lines in between.
+    if (!isOpen())
+        return;
     const TossOutcome outcome = m_cast.toss(m_services.random);
     for (int coin = 0; coin < kCoinsPerToss; ++coin)
         showCoin(coin, outcome.heads[coin]);

@@ -115,6 +115,26 @@ private slots:
         QCOMPARE(textOf(run.form, "lblJudgement"), QStringLiteral("1 Ch'ien The Creative"));
     }
 
+    // Alt+T presses Toss Coins and lets it go a tenth of a second later, as
+    // a mouse press would. A form closed in that moment (Exit, Start Again)
+    // has cleared its lines: the press let go then must not cast a line on it.
+    void anAccessKeyPressLetGoAfterTheFormClosedCastsNothing()
+    {
+        ReadingRun run;
+        run.cast({7, 7, 7, 7, 7});
+        auto *toss = child<QPushButton>(run.form, "cmdToss");
+        run.form.activateWindow(); // access keys work in the active window
+        QVERIFY(QTest::qWaitForWindowActive(&run.form));
+        QSignalSpy letGo(toss, &QPushButton::clicked);
+        QTest::keyClick(&run.form, Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(letGo.count(), 0); // pressed by its access key, not yet let go
+        run.form.cmdExit_Click();
+        fake::queueLine(run.platform.random, 9); // what a late toss would draw
+        QTRY_COMPARE(letGo.count(), 1);
+        QCOMPARE(run.form.cast().marks, Marks{});
+        QVERIFY(!run.form.reading().has_value());
+    }
+
     void missingFacesKeepTheBuiltInCoin()
     {
         ReadingRun run(false);
